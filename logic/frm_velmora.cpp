@@ -1,0 +1,214 @@
+#include "frm_velmora.h"
+
+#include "number_text.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+namespace velmora {
+namespace {
+
+constexpr char16_t kTitle[] = u"Velmora";
+constexpr char16_t kMissingIndex[] = u"You need to specify to which Nth root you desire an answer.";
+constexpr char16_t kMissingNumber[] =
+    u"You need to specify the number for which you desire an answer.";
+constexpr char16_t kIndexOutOfRange[] =
+    u"The root index is too large or too small for this calculator.";
+constexpr char16_t kNumberOutOfRange[] =
+    u"The number is too large or too small for this calculator.";
+constexpr char16_t kNegativeNumber[] =
+    u"A negative number has no root that this calculator can show.";
+constexpr char16_t kAnswerTooLarge[] = u"The answer is too large for this calculator.";
+constexpr char16_t kAnswerTooSmall[] =
+    u"The answer is too small for this calculator to tell from zero.";
+constexpr char16_t kProofTooLarge[] = u"Too large to show";
+constexpr char16_t kTwoPointsPrompt[] = u"Sorry, two decimal points are not allowed.";
+constexpr char16_t kTwoPointsTitle[] = u"Only One Decimal Point, Please.";
+constexpr char16_t kNumbersOnlyPrompt[] = u"Please enter only numbers in this field.";
+constexpr char16_t kNumbersOnlyTitle[] = u"Numbers Only, Please.";
+
+constexpr std::int16_t kBackspace = 8;
+constexpr std::int16_t kDecimalPoint = 46;
+constexpr std::int16_t kDigitZero = 48;
+constexpr std::int16_t kDigitNine = 57;
+
+Text JoinLines(std::initializer_list<std::u16string_view> lines) {
+    Text joined;
+    for (const auto line : lines) {
+        if (!joined.empty()) {
+            joined += kLineBreak;
+        }
+        joined += line;
+    }
+    return joined;
+}
+
+const Text& InfiniteAnswer() {
+    static const Text text =
+        JoinLines({u"By asking for the 0th root, you have asked for an infinite",
+                   u"answer--which is beyond the capabilities of your computer."});
+    return text;
+}
+
+const Text& ZeroAnswer() {
+    static const Text text = JoinLines({u"By asking for the 0th root of a number less than one,",
+                                        u"your answer will be zero.  However, such answer is",
+                                        u"incapable of proof because every number to the",
+                                        u"0th power, including zero, equals 1."});
+    return text;
+}
+
+} // namespace
+
+void frmVelmora::cmdCalculate_Click() {
+    ResetSome();
+    const Text startText = services_.GetText(TextBox::txtStartNumber);
+    const auto startNumber = ParseNumber(startText);
+    values_.dblStartNumber = startNumber.value_or(0);
+    const Text indexText = services_.GetText(TextBox::txtNthRoot);
+    const auto nthRoot = ParseNumber(indexText);
+    values_.dblNthRoot = nthRoot.value_or(0);
+
+    if (indexText.empty()) {
+        services_.ShowInformation(kMissingIndex, kTitle);
+        services_.SetFocus(TextBox::txtNthRoot);
+        return;
+    }
+    if (startText.empty()) {
+        services_.ShowInformation(kMissingNumber, kTitle);
+        services_.SetFocus(TextBox::txtStartNumber);
+        return;
+    }
+    if (!nthRoot) {
+        StopAtLimit(kIndexOutOfRange, TextBox::txtNthRoot);
+        return;
+    }
+    if (!startNumber) {
+        StopAtLimit(kNumberOutOfRange, TextBox::txtStartNumber);
+        return;
+    }
+
+    if (values_.dblNthRoot == 0) {
+        if (values_.dblStartNumber > 1) {
+            services_.ShowInformation(InfiniteAnswer(), kTitle);
+        } else if (values_.dblStartNumber == 1) {
+            values_.dblResult = 1;
+            FillLabels();
+        } else {
+            values_.dblResult = 0;
+            FillLabels();
+            services_.ShowInformation(ZeroAnswer(), kTitle);
+        }
+        services_.SetFocus(TextBox::txtNthRoot);
+        return;
+    }
+
+    if (values_.dblStartNumber == 0) {
+        values_.dblResult = 0;
+        FillLabels();
+        services_.SetFocus(TextBox::txtStartNumber);
+        return;
+    }
+    if (values_.dblStartNumber < 0) {
+        StopAtLimit(kNegativeNumber, TextBox::txtStartNumber);
+        return;
+    }
+
+    values_.dblLogWork = std::log(values_.dblStartNumber);
+    values_.dblLogWork = values_.dblLogWork / values_.dblNthRoot;
+    const double root = std::exp(values_.dblLogWork);
+    if (std::isinf(root)) {
+        StopAtLimit(kAnswerTooLarge, TextBox::txtStartNumber);
+        return;
+    }
+    // A positive number never has a root of 0: showing one would be a wrong answer.
+    if (root == 0) {
+        StopAtLimit(kAnswerTooSmall, TextBox::txtStartNumber);
+        return;
+    }
+    values_.dblResult = root;
+    FillLabels();
+    services_.SetFocus(TextBox::txtStartNumber);
+}
+
+void frmVelmora::StopAtLimit(const Text& prompt, TextBox focus) {
+    services_.ShowInformation(prompt, kTitle);
+    services_.SetFocus(focus);
+}
+
+void frmVelmora::cmdProof_Click() {
+    if (!services_.GetCaption(ResultLabel::lblSameNumber).empty()) {
+        const double power = std::pow(values_.dblResult, values_.dblNthRoot);
+        if (std::isfinite(power)) {
+            values_.dblCheckNumber = power;
+            services_.SetCaption(ResultLabel::lblCheckNumber, FormatNumber(power));
+        } else {
+            values_.dblCheckNumber = 0;
+            services_.SetCaption(ResultLabel::lblCheckNumber, kProofTooLarge);
+        }
+    }
+    services_.SetFocus(TextBox::txtStartNumber);
+}
+
+void frmVelmora::cmdClear_Click() {
+    services_.SetText(TextBox::txtStartNumber, Text());
+    services_.SetText(TextBox::txtNthRoot, Text());
+    services_.SetCaption(ResultLabel::lblResult, Text());
+    services_.SetCaption(ResultLabel::lblSameNumber, Text());
+    services_.SetCaption(ResultLabel::lblNPower, Text());
+    services_.SetCaption(ResultLabel::lblCheckNumber, Text());
+    values_ = WorkingValues{};
+    services_.SetFocus(TextBox::txtNthRoot);
+}
+
+void frmVelmora::cmdClose_Click() {
+    services_.EndProgram();
+}
+
+void frmVelmora::txtNthRoot_KeyPress(std::int16_t& KeyAscii) {
+    NumbersAndDecimalPointOnly(KeyAscii, services_.GetText(TextBox::txtNthRoot));
+}
+
+void frmVelmora::txtStartNumber_KeyPress(std::int16_t& KeyAscii) {
+    NumbersAndDecimalPointOnly(KeyAscii, services_.GetText(TextBox::txtStartNumber));
+}
+
+void frmVelmora::ResetSome() {
+    services_.SetCaption(ResultLabel::lblResult, Text());
+    services_.SetCaption(ResultLabel::lblSameNumber, Text());
+    services_.SetCaption(ResultLabel::lblNPower, Text());
+    services_.SetCaption(ResultLabel::lblCheckNumber, Text());
+    values_.dblLogWork = 0;
+    values_.dblResult = 0;
+    values_.dblCheckNumber = 0;
+}
+
+void frmVelmora::FillLabels() {
+    services_.SetCaption(ResultLabel::lblResult, FormatNumber(values_.dblResult));
+    services_.SetCaption(ResultLabel::lblSameNumber, FormatNumber(values_.dblResult));
+    services_.SetCaption(ResultLabel::lblNPower, services_.GetText(TextBox::txtNthRoot));
+    services_.SetCaption(ResultLabel::lblCheckNumber, Text());
+}
+
+void frmVelmora::NumbersAndDecimalPointOnly(std::int16_t& KeyAscii, Text ControlAndProperty) {
+    const std::int16_t code = KeyAscii;
+    if (code == kBackspace || (code >= kDigitZero && code <= kDigitNine)) {
+        return;
+    }
+    if (code == kDecimalPoint) {
+        if (ControlAndProperty.find(u'.') != Text::npos) {
+            KeyAscii = 0;
+            services_.ShowInformation(kTwoPointsPrompt, kTwoPointsTitle);
+        }
+        return;
+    }
+    intBadKeyCount = static_cast<std::int16_t>((intBadKeyCount + 1) % 3);
+    services_.Beep();
+    KeyAscii = 0;
+    if (intBadKeyCount == 0) {
+        services_.ShowInformation(kNumbersOnlyPrompt, kNumbersOnlyTitle);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// Every text in the program, from the boxes to the message boxes, is UTF-16.
+using Text = std::u16string;
+
+// Multi-line prompts join their lines with this pair; the window shows it as one break.
+inline constexpr char16_t kLineBreak[] = u"\r\n";
+
+enum class TextBox { txtNthRoot, txtStartNumber };
+
+enum class ResultLabel { lblResult, lblSameNumber, lblNPower, lblCheckNumber };
+
+// What the form's procedures may ask of the window. All calls come on the window's thread.
+class FormServices {
+public:
+    virtual ~FormServices() = default;
+
+    // The box's current text, untrimmed.
+    virtual Text GetText(TextBox box) const = 0;
+    // Replaces the whole text; raises no key press.
+    virtual void SetText(TextBox box, const Text& text) = 0;
+    // The caption as last set.
+    virtual Text GetCaption(ResultLabel label) const = 0;
+    virtual void SetCaption(ResultLabel label, const Text& caption) = 0;
+    virtual void SetFocus(TextBox box) = 0;
+    // Modal box with the information icon and a single OK button; returns once dismissed.
+    virtual void ShowInformation(const Text& prompt, const Text& title) = 0;
+    virtual void Beep() = 0;
+    // Closes the window; no further event is handled afterwards.
+    virtual void EndProgram() = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,187 @@
+#include "frm_velmora.h"
+#include "recording_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+const std::string kMissingIndex =
+    "[Velmora] You need to specify to which Nth root you desire an answer.";
+const std::string kMissingNumber =
+    "[Velmora] You need to specify the number for which you desire an answer.";
+const std::string kInfinite = "[Velmora] By asking for the 0th root, you have asked for an infinite"
+                              "\r\nanswer--which is beyond the capabilities of your computer.";
+const std::string kZero = "[Velmora] By asking for the 0th root of a number less than one,"
+                          "\r\nyour answer will be zero.  However, such answer is"
+                          "\r\nincapable of proof because every number to the"
+                          "\r\n0th power, including zero, equals 1.";
+const std::string kIndexOutOfRange =
+    "[Velmora] The root index is too large or too small for this calculator.";
+const std::string kNumberOutOfRange =
+    "[Velmora] The number is too large or too small for this calculator.";
+const std::string kNegative =
+    "[Velmora] A negative number has no root that this calculator can show.";
+const std::string kTooLarge = "[Velmora] The answer is too large for this calculator.";
+const std::string kTooSmall =
+    "[Velmora] The answer is too small for this calculator to tell from zero.";
+
+struct Outcome {
+    std::string index;
+    std::string start;
+    // Shown in lblResult and lblSameNumber; "" when the labels stay empty.
+    std::string root;
+    double dblResult;
+    // "[title] prompt" of the one message, or "" for none.
+    std::string message;
+    std::string focus;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    return out << "index '" << o.index << "', start '" << o.start << "'";
+}
+
+class CalculateOutcome : public ::testing::TestWithParam<Outcome> {};
+
+TEST_P(CalculateOutcome, ShowsTheRootOrSaysWhyNot) {
+    const Outcome& expected = GetParam();
+    RecordingServices window;
+    frmVelmora form(window);
+    window.Paste(TextBox::txtNthRoot, expected.index);
+    window.Paste(TextBox::txtStartNumber, expected.start);
+
+    form.cmdCalculate_Click();
+
+    const bool filled = !expected.root.empty();
+    EXPECT_EQ(window.Caption(ResultLabel::lblResult), expected.root);
+    EXPECT_EQ(window.Caption(ResultLabel::lblSameNumber), expected.root);
+    EXPECT_EQ(window.Caption(ResultLabel::lblNPower), filled ? expected.index : "");
+    EXPECT_EQ(window.Caption(ResultLabel::lblCheckNumber), "");
+    EXPECT_EQ(form.values().dblResult, expected.dblResult);
+    EXPECT_EQ(window.Messages(), expected.message.empty() ? 0 : 1);
+    if (!expected.message.empty()) {
+        EXPECT_EQ("[" + window.LastTitle() + "] " + window.LastPrompt(), expected.message);
+    }
+    EXPECT_EQ(window.Focus(), expected.focus);
+    EXPECT_EQ(window.Calls().back(), "SetFocus " + expected.focus);
+}
+
+const double kCubeRootOf27 = std::exp(std::log(27.0) / 3.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, CalculateOutcome,
+    ::testing::Values(
+        Outcome{"", "", "", 0, kMissingIndex, "txtNthRoot"},
+        Outcome{"", "8", "", 0, kMissingIndex, "txtNthRoot"},
+        Outcome{"3", "", "", 0, kMissingNumber, "txtStartNumber"},
+        Outcome{" ", "8", "", 0, kInfinite, "txtNthRoot"},
+        Outcome{".", "8", "", 0, kInfinite, "txtNthRoot"},
+        Outcome{"0", "1", "1", 1, "", "txtNthRoot"}, Outcome{"0", "1.0", "1", 1, "", "txtNthRoot"},
+        Outcome{"0", "0.5", "0", 0, kZero, "txtNthRoot"},
+        Outcome{"0", "0", "0", 0, kZero, "txtNthRoot"},
+        Outcome{"0", "-4", "0", 0, kZero, "txtNthRoot"},
+        Outcome{"3", "0", "0", 0, "", "txtStartNumber"},
+        Outcome{"3", ".", "0", 0, "", "txtStartNumber"},
+        Outcome{"3", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+        Outcome{"3.0", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+        Outcome{"03", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+        Outcome{"1", "5", "5", std::exp(std::log(5.0)), "", "txtStartNumber"},
+        Outcome{".5", "9", "81", std::exp(std::log(9.0) / 0.5), "", "txtStartNumber"},
+        Outcome{"2", "2", "1.41421356237309", std::exp(std::log(2.0) / 2), "", "txtStartNumber"},
+        // At the limits of a double the run stops with a message and leaves the labels empty.
+        Outcome{"1e999", "8", "", 0, kIndexOutOfRange, "txtNthRoot"},
+        Outcome{"1e-999", "8", "", 0, kIndexOutOfRange, "txtNthRoot"},
+        Outcome{"3", "1e999", "", 0, kNumberOutOfRange, "txtStartNumber"},
+        Outcome{"1e999", "1e999", "", 0, kIndexOutOfRange, "txtNthRoot"},
+        Outcome{"3", "-27", "", 0, kNegative, "txtStartNumber"},
+        Outcome{"0.001", "3", "", 0, kTooLarge, "txtStartNumber"},
+        Outcome{"1e-308", "0.5", "", 0, kTooSmall, "txtStartNumber"},
+        Outcome{"0.5", "1e-200", "", 0, kTooSmall, "txtStartNumber"},
+        Outcome{"2", "1.7976931348623157e308", "1.34078079299424E+154",
+                std::exp(std::log(1.7976931348623157e308) / 2), "", "txtStartNumber"}));
+
+TEST(Calculate, ParsesBothBoxesBeforeAnyCheck) {
+    RecordingServices window;
+    frmVelmora form(window);
+    window.Paste(TextBox::txtStartNumber, "8");
+
+    form.cmdCalculate_Click();
+
+    EXPECT_EQ(form.values().dblStartNumber, 8);
+    EXPECT_EQ(form.values().dblNthRoot, 0);
+    EXPECT_EQ(window.Calls(),
+              (std::vector<std::string>{
+                  "SetCaption lblResult ", "SetCaption lblSameNumber ", "SetCaption lblNPower ",
+                  "SetCaption lblCheckNumber ", "GetText txtStartNumber", "GetText txtNthRoot",
+                  "ShowInformation " + kMissingIndex, "SetFocus txtNthRoot"}));
+}
+
+TEST(Calculate, ZeroAnswerFillsTheLabelsBeforeTheMessage) {
+    RecordingServices window;
+    frmVelmora form(window);
+    window.Paste(TextBox::txtNthRoot, "0");
+    window.Paste(TextBox::txtStartNumber, "0.5");
+    form.cmdCalculate_Click();
+
+    const std::vector<std::string> tail(window.Calls().end() - 7, window.Calls().end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"SetCaption lblResult 0", "SetCaption lblSameNumber 0",
+                                        "GetText txtNthRoot", "SetCaption lblNPower 0",
+                                        "SetCaption lblCheckNumber ", "ShowInformation " + kZero,
+                                        "SetFocus txtNthRoot"}));
+}
+
+TEST(Calculate, ARunAfterAProofEmptiesTheProofEvenWhenItEndsAtAMessage) {
+    RecordingServices window;
+    frmVelmora form(window);
+    window.Paste(TextBox::txtNthRoot, "3");
+    window.Paste(TextBox::txtStartNumber, "27");
+    form.cmdCalculate_Click();
+    form.cmdProof_Click();
+    ASSERT_EQ(window.Caption(ResultLabel::lblCheckNumber), "27");
+
+    window.Paste(TextBox::txtStartNumber, "");
+    form.cmdCalculate_Click();
+
+    EXPECT_EQ(window.Caption(ResultLabel::lblCheckNumber), "");
+    EXPECT_EQ(window.Caption(ResultLabel::lblSameNumber), "");
+    EXPECT_EQ(form.values().dblResult, 0);
+    EXPECT_EQ(form.values().dblCheckNumber, 0);
+    EXPECT_EQ(form.values().dblNthRoot, 3);
+}
+
+TEST(Calculate, TwoRunsOnTheSameTextsLeaveTheSameLabelsAndValues) {
+    RecordingServices window;
+    frmVelmora form(window);
+    window.Paste(TextBox::txtNthRoot, "7");
+    window.Paste(TextBox::txtStartNumber, "123.456");
+    form.cmdCalculate_Click();
+    const auto first = window.Calls();
+    const WorkingValues values = form.values();
+    window.Forget();
+
+    form.cmdCalculate_Click();
+
+    EXPECT_EQ(window.Calls(), first);
+    EXPECT_EQ(form.values().dblResult, values.dblResult);
+    EXPECT_EQ(form.values().dblLogWork, values.dblLogWork);
+}
+
+TEST(Calculate, TheRootIsTheExponentialOfTheDividedLogarithm) {
+    RecordingServices window;
+    frmVelmora form(window);
+    window.Paste(TextBox::txtNthRoot, "3");
+    window.Paste(TextBox::txtStartNumber, "27");
+
+    form.cmdCalculate_Click();
+
+    EXPECT_EQ(form.values().dblLogWork, std::log(27.0) / 3.0);
+    EXPECT_GT(form.values().dblResult, 3.0);
+}
+
+} // namespace
+} // namespace velmora::testing

@@ -1,0 +1,109 @@
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace velmora {
+namespace {
+
+struct ParseCase {
+    std::u16string text;
+    std::optional<double> expected;
+};
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, ReadsTheLeadingNumber) {
+    const auto& [text, expected] = GetParam();
+    const auto parsed = ParseNumber(text);
+    ASSERT_EQ(parsed.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_EQ(*parsed, *expected);
+        EXPECT_EQ(std::signbit(*parsed), std::signbit(*expected));
+    }
+}
+
+const double kMax = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberTest,
+    ::testing::Values(ParseCase{u"", 0.0}, ParseCase{u".", 0.0}, ParseCase{u"27", 27.0},
+                      ParseCase{u".5", 0.5}, ParseCase{u"5.", 5.0}, ParseCase{u"03", 3.0},
+                      ParseCase{u"3.0", 3.0}, ParseCase{u"0.1", 0.1},
+                      ParseCase{u"2.2250738585072014e-308", 2.2250738585072014e-308},
+                      ParseCase{u"9007199254740993", 9007199254740992.0},
+                      ParseCase{u"  -12.5", -12.5}, ParseCase{u"+4", 4.0}, ParseCase{u"-0", -0.0},
+                      ParseCase{u"1e3", 1000.0}, ParseCase{u"1E-2", 0.01}, ParseCase{u"1e", 1.0},
+                      ParseCase{u"1e+", 1.0}, ParseCase{u"2x7", 2.0}, ParseCase{u"1.2.3", 1.2},
+                      ParseCase{u"abc", 0.0}, ParseCase{u"-", 0.0}, ParseCase{u"- 5", 0.0},
+                      ParseCase{u"inf", 0.0}, ParseCase{u"nan", 0.0}, ParseCase{u"0x10", 0.0},
+                      ParseCase{u"1,5", 1.0}, ParseCase{u"\uff13", 0.0},
+                      ParseCase{u"4e-320", 4e-320}, ParseCase{u"1.7976931348623157e308", kMax},
+                      ParseCase{u"1.8e308", std::nullopt}, ParseCase{u"-1e400", std::nullopt},
+                      ParseCase{u"1e-400", std::nullopt}, ParseCase{u"0e-999", 0.0}));
+
+TEST(ParseNumber, AThousandDigitNumberIsBeyondRange) {
+    EXPECT_EQ(ParseNumber(u"1" + std::u16string(400, u'0')), std::nullopt);
+    EXPECT_EQ(ParseNumber(u"0." + std::u16string(400, u'0') + u"1"), std::nullopt);
+}
+
+struct FormatCase {
+    double value;
+    std::u16string expected;
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesGeneralFormWithFifteenDigits) {
+    EXPECT_EQ(FormatNumber(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatNumberTest,
+    ::testing::Values(FormatCase{0.0, u"0"}, FormatCase{-0.0, u"0"}, FormatCase{3.0, u"3"},
+                      FormatCase{std::nextafter(3.0, 4.0), u"3"},
+                      FormatCase{std::nextafter(5.0, 4.0), u"5"}, FormatCase{0.5, u"0.5"},
+                      FormatCase{-2.5, u"-2.5"}, FormatCase{1000000.0, u"1000000"},
+                      FormatCase{999.9999999999994, u"999.999999999999"},
+                      FormatCase{123456789012345.6, u"123456789012346"}, FormatCase{1e15, u"1E+15"},
+                      FormatCase{1e16, u"1E+16"},
+                      FormatCase{1.23456789012345678e17, u"1.23456789012346E+17"},
+                      FormatCase{0.0001, u"0.0001"}, FormatCase{0.00001, u"1E-05"},
+                      FormatCase{1.5e-300, u"1.5E-300"}, FormatCase{kMax, u"1.79769313486232E+308"},
+                      FormatCase{4.9406564584124654e-324, u"4.94065645841247E-324"}));
+
+// Under a locale whose decimal point is a comma the conversions still use ".".
+class CommaLocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::setlocale(LC_ALL, nullptr);
+        setenv("LOCPATH", COMMA_LOCALE_DIR, 1);
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"}) {
+            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+                return;
+            }
+        }
+        std::setlocale(LC_ALL, previous_.c_str());
+        FAIL() << "the de_DE locale built for the tests is missing";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
+
+private:
+    std::string previous_;
+};
+
+TEST_F(CommaLocaleTest, PointStaysTheDecimalPoint) {
+    EXPECT_EQ(ParseNumber(u"2.5"), 2.5);
+    EXPECT_EQ(ParseNumber(u"2,5"), 2.0);
+    EXPECT_EQ(FormatNumber(2.5), u"2.5");
+    EXPECT_EQ(FormatNumber(1.5e20), u"1.5E+20");
+}
+
+} // namespace
+} // namespace velmora

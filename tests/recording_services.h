@@ -1,0 +1,59 @@
+#pragma once
+
+#include "form_services.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// A stand-in window that logs every call in order, as readable lines such as
+// "SetCaption lblResult 3" or "ShowInformation [Velmora] You need ...".
+class RecordingServices : public FormServices {
+public:
+    Text GetText(TextBox box) const override;
+    void SetText(TextBox box, const Text& text) override;
+    Text GetCaption(ResultLabel label) const override;
+    void SetCaption(ResultLabel label, const Text& caption) override;
+    void SetFocus(TextBox box) override;
+    void ShowInformation(const Text& prompt, const Text& title) override;
+    void Beep() override;
+    void EndProgram() override;
+
+    // Types into a box the way the window would: the text changes without a key press.
+    void Paste(TextBox box, const std::string& text) { texts[box] = ToText(text); }
+    std::string Caption(ResultLabel label) const { return ToUtf8(captions.at(label)); }
+    // The calls logged since the last Forget().
+    const std::vector<std::string>& Calls() const { return calls; }
+    void Forget() { calls.clear(); }
+    // The last message shown, or "" when none was.
+    std::string LastPrompt() const { return lastPrompt; }
+    std::string LastTitle() const { return lastTitle; }
+    std::string Focus() const { return focus; }
+    int Beeps() const { return beeps; }
+    int Messages() const { return messages; }
+    bool Ended() const { return ended; }
+
+    static Text ToText(const std::string& utf8);
+    static std::string ToUtf8(const Text& text);
+
+private:
+    std::map<TextBox, Text> texts{{TextBox::txtNthRoot, {}}, {TextBox::txtStartNumber, {}}};
+    std::map<ResultLabel, Text> captions{{ResultLabel::lblResult, {}},
+                                         {ResultLabel::lblSameNumber, {}},
+                                         {ResultLabel::lblNPower, {}},
+                                         {ResultLabel::lblCheckNumber, {}}};
+    mutable std::vector<std::string> calls;
+    std::string lastPrompt;
+    std::string lastTitle;
+    std::string focus;
+    int beeps = 0;
+    int messages = 0;
+    bool ended = false;
+};
+
+const char* Name(TextBox box);
+const char* Name(ResultLabel label);
+
+} // namespace velmora::testing
