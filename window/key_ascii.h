@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QKeyEvent>
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+// The code that a text box's KeyPress event carries for a key, or none for a key that types
+// no character (arrows, Home, End, Delete, function keys, Enter, Tab). Only "." and the ASCII
+// digits themselves give 46 and 48 to 57.
+std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event);
+
+} // namespace velmora

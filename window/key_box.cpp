@@ -1,0 +1,45 @@
+#include "key_box.h"
+
+#include "key_ascii.h"
+
+#include <QKeyEvent>
+
+#include <limits>
+
+namespace velmora {
+
+KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    // Composed text would reach the box without a key press.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void KeyBox::keyPressEvent(QKeyEvent* event) {
+    const auto code = KeyAsciiOf(*event);
+    if (!code) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    std::int16_t KeyAscii = *code;
+    if (keyPress_) {
+        keyPress_(KeyAscii);
+    }
+    event->accept();
+    if (KeyAscii == *code) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        Apply(KeyAscii);
+    }
+}
+
+void KeyBox::Apply(std::int16_t KeyAscii) {
+    constexpr std::int16_t kBackspace = 8;
+    const QChar character(static_cast<char16_t>(KeyAscii));
+    if (KeyAscii == kBackspace) {
+        backspace();
+    } else if (character.isPrint()) {
+        insert(QString(character));
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+
+namespace velmora {
+
+// A text box that raises KeyPress for each typed character before applying it.
+class KeyBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // Gets the character's code; 0 drops the character, any other code is applied.
+    using KeyPressHook = std::function<void(std::int16_t& KeyAscii)>;
+
+    explicit KeyBox(QWidget* parent);
+
+    void SetKeyPress(KeyPressHook hook) { keyPress_ = std::move(hook); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Apply(std::int16_t KeyAscii);
+
+    KeyPressHook keyPress_;
+};
+
+} // namespace velmora

@@ -1,0 +1,60 @@
+#include "layout.h"
+
+namespace velmora::layout {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr FontSpec kBannerFont{"MS Sans Serif", 24, true};
+
+constexpr Settings kProofRowLabel{.border = true, .background = Background::ToolTipBase};
+
+} // namespace
+
+const WindowSpec kWindow{"Velmora", 1590, 1800, 6990, 4245};
+
+// clang-format off
+const std::array<ControlSpec, 20> kControls{{
+    {"cmdClose",       Kind::CommandButton, 4920, 3480, 1215, 495, "Close",     5,  {}},
+    {"cmdClear",       Kind::CommandButton, 3360, 3480, 1215, 495, "Clear",     4,  {}},
+    {"cmdProof",       Kind::CommandButton,  360, 2640, 1215, 495, "Proof",     3,  {}},
+    {"txtNthRoot",     Kind::TextBox,        720,  960,  615, 285, "",          0,  {.align = Align::Right}},
+    {"txtStartNumber", Kind::TextBox,       1800, 1440, 1575, 285, "",          1,  {}},
+    {"cmdCalculate",   Kind::CommandButton, 4920, 1920, 1215, 495, "Calculate", 2,  {.isDefault = true}},
+    {"Label2",         Kind::Label,          240, 3720,  840, 435, "Free\nsoftware", 11, {}},
+    {"Line8",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"Line7",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"Line6",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"Line5",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"lblCheckNumber", Kind::Label,         4440, 2880, 2055, 255, "",          10, kProofRowLabel},
+    {"Line4",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"Line3",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"lblNPower",      Kind::Label,         3000, 2520,  615, 255, "",          9,
+        {.align = Align::Right, .border = true, .background = Background::ToolTipBase}},
+    {"lblSameNumber",  Kind::Label,         1920, 2880, 1575, 255, "",          8,  kProofRowLabel},
+    {"lblResult",      Kind::Label,         4440, 1440, 2055, 255, "",          7,
+        {.border = true, .background = Background::HighlightedText}},
+    {"Line2",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"Line1",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
+    {"Label1",         Kind::Label,          518,  120, 5955, 555, "VELMORA",   6,
+        {.banner = true, .font = &kBannerFont}},
+}};
+
+const std::array<LineSpec, 8> kLines{{
+    {"Line8",  720, 1440,  960, 1440, 3},
+    {"Line7",  960, 1440, 1200, 1920, 3},
+    {"Line6", 1560, 1080, 1200, 1920, 3},
+    {"Line5", 1560, 1080, 3480, 1080, 3},
+    {"Line4", 3840, 3120, 4200, 3120, 3},
+    {"Line3", 3840, 2880, 4200, 2880, 3},
+    {"Line2", 3720, 1680, 4080, 1680, 3},
+    {"Line1", 3720, 1440, 4080, 1440, 3},
+}};
+// clang-format on
+
+int TwipsToPixels(int twips) {
+    // Half a pixel goes up; only the banner's left edge (518 twips) falls between pixels.
+    return (twips * 2 + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+}
+
+} // namespace velmora::layout

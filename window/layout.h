@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace velmora::layout {
+
+enum class Kind { CommandButton, TextBox, Label, Line };
+
+enum class Align { Left, Right };
+
+// Where a bordered label takes its own background from, so it follows the colour scheme.
+enum class Background { Window, HighlightedText, ToolTipBase };
+
+struct FontSpec {
+    std::string_view family;
+    int pointSize;
+    bool bold;
+};
+
+struct Settings {
+    Align align = Align::Left;
+    bool border = false;
+    Background background = Background::Window;
+    bool isDefault = false;
+    // Sizes itself to its caption and stands centred across the client area.
+    bool banner = false;
+    const FontSpec* font = nullptr;
+};
+
+// Boxes are in twips from the client area's top-left corner; a line's box is in kLines.
+struct ControlSpec {
+    std::string_view name;
+    Kind kind;
+    int left;
+    int top;
+    int width;
+    int height;
+    std::string_view caption;
+    int tabIndex;
+    Settings settings;
+};
+
+// End points in twips; the width in pixels.
+struct LineSpec {
+    std::string_view name;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    int width;
+};
+
+struct WindowSpec {
+    std::string_view title;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr int kNoTabIndex = -1;
+
+extern const WindowSpec kWindow;
+// The controls in the order the window creates them.
+extern const std::array<ControlSpec, 20> kControls;
+extern const std::array<LineSpec, 8> kLines;
+
+// Device-independent pixels at 96 per inch; Qt scales them to the display.
+int TwipsToPixels(int twips);
+
+} // namespace velmora::layout

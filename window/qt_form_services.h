@@ -1,0 +1,31 @@
+#pragma once
+
+#include "form_services.h"
+#include "velmora_window.h"
+
+#include <QString>
+
+namespace velmora {
+
+// The form services on the real window.
+class QtFormServices : public FormServices {
+public:
+    explicit QtFormServices(VelmoraWindow& window) : window_(window) {}
+
+    Text GetText(TextBox box) const override;
+    void SetText(TextBox box, const Text& text) override;
+    Text GetCaption(ResultLabel label) const override;
+    void SetCaption(ResultLabel label, const Text& caption) override;
+    void SetFocus(TextBox box) override;
+    void ShowInformation(const Text& prompt, const Text& title) override;
+    void Beep() override;
+    void EndProgram() override;
+
+private:
+    VelmoraWindow& window_;
+};
+
+// A prompt as a message box shows it: each CR LF pair becomes one line break.
+QString ToDisplayText(const Text& prompt);
+
+} // namespace velmora

@@ -1,0 +1,195 @@
+#include "velmora_window.h"
+
+#include "layout.h"
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+using layout::ControlSpec;
+using layout::Kind;
+using layout::TwipsToPixels;
+
+constexpr std::array<std::string_view, 4> kButtonNames{"cmdCalculate", "cmdProof", "cmdClear",
+                                                       "cmdClose"};
+constexpr std::array<std::string_view, 2> kBoxNames{"txtNthRoot", "txtStartNumber"};
+constexpr std::array<std::string_view, 4> kLabelNames{"lblResult", "lblSameNumber", "lblNPower",
+                                                      "lblCheckNumber"};
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect PixelBox(const ControlSpec& spec) {
+    return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+            TwipsToPixels(spec.height)};
+}
+
+Qt::Alignment AlignmentOf(layout::Align align) {
+    return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+QFont FontOf(const layout::FontSpec& spec) {
+    QFont font;
+    font.setFamilies({ToQString(spec.family)});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(spec.pointSize);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QLabel* CreateLabel(const ControlSpec& spec, QWidget* parent) {
+    const layout::Settings& settings = spec.settings;
+    auto* label = new QLabel(parent);
+    // Captions come from the boxes and must show as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ToQString(spec.caption));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAlignment(AlignmentOf(settings.align));
+    if (settings.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    if (settings.background != layout::Background::Window) {
+        // A role, not a colour, so that a change of colour scheme repaints it.
+        label->setBackgroundRole(settings.background == layout::Background::HighlightedText
+                                     ? QPalette::HighlightedText
+                                     : QPalette::ToolTipBase);
+        label->setAutoFillBackground(true);
+    }
+    if (settings.font) {
+        label->setFont(FontOf(*settings.font));
+    }
+    return label;
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+    case Kind::CommandButton: {
+        auto* button = new QPushButton(ToQString(spec.caption), parent);
+        // A focused button takes Enter itself.
+        button->setAutoDefault(true);
+        button->setDefault(spec.settings.isDefault);
+        return button;
+    }
+    case Kind::TextBox: {
+        auto* box = new KeyBox(parent);
+        box->setAlignment(AlignmentOf(spec.settings.align));
+        return box;
+    }
+    case Kind::Label:
+        return CreateLabel(spec, parent);
+    case Kind::Line:
+        break;
+    }
+    return nullptr;
+}
+
+QLine PixelLine(const layout::LineSpec& spec) {
+    return {TwipsToPixels(spec.x1), TwipsToPixels(spec.y1), TwipsToPixels(spec.x2),
+            TwipsToPixels(spec.y2)};
+}
+
+const layout::LineSpec& LineNamed(std::string_view name) {
+    return *std::find_if(layout::kLines.begin(), layout::kLines.end(),
+                         [name](const layout::LineSpec& line) { return line.name == name; });
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/velmora-16.png"));
+    icon.addFile(QStringLiteral(":/icons/velmora-32.png"));
+    return icon;
+}
+
+template <typename Widget, std::size_t N>
+void FindNamed(const QWidget& window, const std::array<std::string_view, N>& names,
+               std::array<Widget*, N>& found) {
+    for (std::size_t i = 0; i < N; ++i) {
+        found[i] = window.findChild<Widget*>(ToQString(names[i]), Qt::FindDirectChildrenOnly);
+    }
+}
+
+} // namespace
+
+VelmoraWindow::VelmoraWindow() {
+    const layout::WindowSpec& spec = layout::kWindow;
+    setObjectName(QStringLiteral("frmVelmora"));
+    setWindowTitle(ToQString(spec.title));
+    setWindowIcon(ProgramIcon());
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+                TwipsToPixels(spec.height));
+
+    std::vector<std::pair<int, QWidget*>> focusable;
+    for (const ControlSpec& control : layout::kControls) {
+        if (control.kind == Kind::Line) {
+            const layout::LineSpec& line = LineNamed(control.name);
+            lines_.push_back({PixelLine(line), line.width});
+            continue;
+        }
+        QWidget* widget = CreateControl(control, this);
+        widget->setObjectName(ToQString(control.name));
+        widget->setGeometry(PixelBox(control));
+        if (control.settings.banner) {
+            widget->adjustSize();
+            // An odd pixel goes to the left, as in the laid-out box.
+            widget->move((width() - widget->width() + 1) / 2, TwipsToPixels(control.top));
+        }
+        if (control.settings.isDefault) {
+            defaultButton_ = qobject_cast<QPushButton*>(widget);
+        }
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            focusable.emplace_back(control.tabIndex, widget);
+        }
+    }
+    std::sort(focusable.begin(), focusable.end());
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        setTabOrder(focusable[i - 1].second, focusable[i].second);
+    }
+
+    FindNamed(*this, kButtonNames, buttons_);
+    FindNamed(*this, kBoxNames, boxes_);
+    FindNamed(*this, kLabelNames, labels_);
+}
+
+QPushButton& VelmoraWindow::Button(CommandButton button) const {
+    return *buttons_[static_cast<std::size_t>(button)];
+}
+
+KeyBox& VelmoraWindow::Box(TextBox box) const {
+    return *boxes_[static_cast<std::size_t>(box)];
+}
+
+QLabel& VelmoraWindow::Label(ResultLabel label) const {
+    return *labels_[static_cast<std::size_t>(label)];
+}
+
+void VelmoraWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A focused button has taken its own Enter; any other Enter comes here from a text box.
+    if (enter && !qobject_cast<QAbstractButton*>(focusWidget())) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void VelmoraWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const PaintedLine& painted : lines_) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), painted.width, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(painted.line);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "form_services.h"
+#include "key_box.h"
+
+#include <QLabel>
+#include <QLine>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+namespace velmora {
+
+enum class CommandButton { cmdCalculate, cmdProof, cmdClear, cmdClose };
+
+// The window of the form, built from the layout table and left hidden. It knows its
+// controls by name, not what their events do.
+class VelmoraWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    VelmoraWindow();
+
+    QPushButton& Button(CommandButton button) const;
+    KeyBox& Box(TextBox box) const;
+    QLabel& Label(ResultLabel label) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QPushButton*, 4> buttons_{};
+    std::array<KeyBox*, 2> boxes_{};
+    std::array<QLabel*, 4> labels_{};
+    // Qt drops isDefault() when an auto-default button loses the focus.
+    QPushButton* defaultButton_ = nullptr;
+    struct PaintedLine {
+        QLine line;
+        int width;
+    };
+    std::vector<PaintedLine> lines_;
+};
+
+} // namespace velmora
