@@ -1,0 +1,76 @@
+#include "key_ascii.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace velmora {
+namespace {
+
+struct KeyCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    std::optional<std::int16_t> code;
+};
+
+std::int16_t Code(char16_t unit) {
+    return static_cast<std::int16_t>(unit);
+}
+
+const KeyCase kCases[] = {
+    {"a digit", Qt::Key_7, Qt::NoModifier, "7", 55},
+    {"the point", Qt::Key_Period, Qt::NoModifier, ".", 46},
+    {"a letter", Qt::Key_A, Qt::NoModifier, "a", 97},
+    {"a capital", Qt::Key_A, Qt::ShiftModifier, "A", 65},
+    {"space", Qt::Key_Space, Qt::NoModifier, " ", 32},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+    {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, "", 127},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", 1},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+    {"Ctrl+V without text", Qt::Key_V, Qt::ControlModifier, "", 22},
+    {"Ctrl+Shift+V", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "\x16", 22},
+    {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "x", 24},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", 26},
+    {"AltGr typing @ as Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", 64},
+    {"Alt with a digit types the digit", Qt::Key_5, Qt::AltModifier, "5", 53},
+    {"a full-width digit", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xFF13)), Code(0xFF13)},
+    {"an Arabic-Indic digit", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0663)), 0x0663},
+    {"a character beyond U+FFFF", Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(U"\U0001D7D1"),
+     Code(0xFFFD)},
+    {"two characters in one key", Qt::Key_unknown, Qt::NoModifier, "12", Code(0xFFFD)},
+    {"Ctrl with a digit", Qt::Key_1, Qt::ControlModifier, "1", std::nullopt},
+    {"Return", Qt::Key_Return, Qt::NoModifier, "\r", std::nullopt},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", std::nullopt},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", std::nullopt},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
+    {"Left", Qt::Key_Left, Qt::NoModifier, "", std::nullopt},
+    {"Home", Qt::Key_Home, Qt::NoModifier, "", std::nullopt},
+    {"F1", Qt::Key_F1, Qt::NoModifier, "", std::nullopt},
+};
+
+TEST(KeyAsciiOf, GivesEachKeyItsCode) {
+    for (const auto& [what, key, modifiers, text, code] : kCases) {
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        EXPECT_EQ(KeyAsciiOf(event), code) << what;
+    }
+}
+
+TEST(KeyAsciiOf, NoCharacterButTheDigitsAndThePointGivesTheirCodes) {
+    for (char32_t character = 1; character < 0x30000; ++character) {
+        if ((character >= '0' && character <= '9') || character == '.' ||
+            (character >= 0xD800 && character <= 0xDFFF)) {
+            continue;
+        }
+        const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                              QString::fromUcs4(&character, 1));
+        const auto code = KeyAsciiOf(event);
+        ASSERT_FALSE(code && (*code == 46 || (*code >= 48 && *code <= 57)))
+            << "U+" << std::hex << static_cast<unsigned>(character);
+    }
+}
+
+} // namespace
+} // namespace velmora

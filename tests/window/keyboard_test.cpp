@@ -1,0 +1,281 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+TEST(Window, AtStartTheFocusIsInTheIndexBoxEverythingIsEmptyAndNoHandlerHasRun) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    EXPECT_EQ(program.FocusName(), "txtNthRoot");
+    for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
+        EXPECT_EQ(program.BoxText(box), "");
+    }
+    for (const ResultLabel label : {ResultLabel::lblResult, ResultLabel::lblSameNumber,
+                                    ResultLabel::lblNPower, ResultLabel::lblCheckNumber}) {
+        EXPECT_EQ(program.Caption(label), "");
+    }
+    EXPECT_EQ(program.services.Calls(), 0);
+}
+
+TEST(Window, TabRunsForwardThroughTheSixControlsAndWrapsAround) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QStringList expected{"txtStartNumber", "cmdCalculate", "cmdProof",
+                               "cmdClear",       "cmdClose",     "txtNthRoot"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        program.Key(Qt::Key_Tab);
+        visited << program.FocusName();
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST(Window, ShiftTabRunsBackThroughTheSixControlsAndWrapsAround) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QStringList expected{"cmdClose",     "cmdClear",       "cmdProof",
+                               "cmdCalculate", "txtStartNumber", "txtNthRoot"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        program.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        visited << program.FocusName();
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST(Window, ClickingALabelOrALineKeepsTheFocusWhereItWas) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    for (const char* name :
+         {"Label1", "Label2", "lblResult", "lblSameNumber", "lblNPower", "lblCheckNumber"}) {
+        program.Click(*program.window.findChild<QWidget*>(name));
+        EXPECT_EQ(program.FocusName(), "txtNthRoot") << name;
+    }
+    for (const QPoint line : {QPoint(56, 96), QPoint(168, 72), QPoint(260, 96)}) {
+        program.Click(line);
+        EXPECT_EQ(program.FocusName(), "txtNthRoot");
+    }
+    EXPECT_EQ(program.services.Calls(), 0);
+}
+
+TEST(Window, TypingThreeTabTwentySevenEnterShowsTheRootThree) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.Type("3");
+    program.Key(Qt::Key_Tab);
+    program.Type("27");
+    program.Key(Qt::Key_Return);
+    EXPECT_EQ(program.Caption(ResultLabel::lblResult), "3");
+    EXPECT_EQ(program.Caption(ResultLabel::lblNPower), "3");
+    EXPECT_EQ(program.FocusName(), "txtStartNumber");
+    EXPECT_EQ(program.services.Beeps(), 0);
+}
+
+TEST(Window, EnterInEitherEmptyBoxClicksCalculateOnce) {
+    for (const bool inStartNumber : {false, true}) {
+        Program program;
+        ASSERT_TRUE(program.ShowActive());
+        if (inStartNumber) {
+            program.Key(Qt::Key_Tab);
+        }
+        BoxWatcher watcher;
+        program.Key(Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_EQ(watcher.Seen().size(), 1u);
+        EXPECT_EQ(watcher.Seen()[0].text,
+                  "You need to specify to which Nth root you desire an answer.");
+        EXPECT_EQ(program.services.Beeps(), 0);
+    }
+}
+
+struct ButtonKeyCase {
+    const char* what;
+    CommandButton button;
+    Qt::Key key;
+    const char* result;
+    const char* checkNumber;
+    const char* nthRoot;
+};
+
+void PrintTo(const ButtonKeyCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class KeyOnAFocusedButton : public ::testing::TestWithParam<ButtonKeyCase> {};
+
+// State: 3 and 27 calculated. Action: the key on the focused button.
+TEST_P(KeyOnAFocusedButton, DoesWhatThatButtonDoesAndNothingElse) {
+    const ButtonKeyCase& c = GetParam();
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.Type("3");
+    program.Key(Qt::Key_Tab);
+    program.Type("27");
+    program.Key(Qt::Key_Return);
+    program.window.Button(c.button).setFocus(Qt::TabFocusReason);
+    program.Key(c.key);
+    EXPECT_EQ(program.Caption(ResultLabel::lblResult), c.result);
+    EXPECT_EQ(program.Caption(ResultLabel::lblCheckNumber), c.checkNumber);
+    EXPECT_EQ(program.BoxText(TextBox::txtNthRoot), c.nthRoot);
+    EXPECT_TRUE(program.window.isVisible());
+    EXPECT_EQ(program.services.Beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, KeyOnAFocusedButton,
+    ::testing::Values(
+        ButtonKeyCase{"EnterOnProofProves", CommandButton::cmdProof, Qt::Key_Return, "3", "27",
+                      "3"},
+        ButtonKeyCase{"SpaceOnProofProves", CommandButton::cmdProof, Qt::Key_Space, "3", "27", "3"},
+        ButtonKeyCase{"EnterOnClearClearsWithoutCalculating", CommandButton::cmdClear,
+                      Qt::Key_Return, "", "", ""},
+        ButtonKeyCase{"SpaceOnClearClears", CommandButton::cmdClear, Qt::Key_Space, "", "", ""},
+        ButtonKeyCase{"EscapeOnCalculateDoesNothing", CommandButton::cmdCalculate, Qt::Key_Escape,
+                      "3", "", "3"},
+        ButtonKeyCase{"EscapeOnProofDoesNothing", CommandButton::cmdProof, Qt::Key_Escape, "3", "",
+                      "3"},
+        ButtonKeyCase{"EscapeOnClearDoesNothing", CommandButton::cmdClear, Qt::Key_Escape, "3", "",
+                      "3"},
+        ButtonKeyCase{"EscapeOnCloseDoesNothing", CommandButton::cmdClose, Qt::Key_Escape, "3", "",
+                      "3"}),
+    [](const ::testing::TestParamInfo<ButtonKeyCase>& info) { return info.param.what; });
+
+struct TypingCase {
+    const char* what;
+    TextBox box;
+    Keys keys;
+    const char* text;
+    int beeps;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class TypingInABox : public ::testing::TestWithParam<TypingCase> {};
+
+// State: a fresh window, the clipboard holding "12". Action: the keys, as real key events.
+TEST_P(TypingInABox, KeepsWhatTheKeyFilterTakesAndBeepsForTheRest) {
+    const TypingCase& c = GetParam();
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    QApplication::clipboard()->setText("12");
+    if (c.box == TextBox::txtStartNumber) {
+        program.Key(Qt::Key_Tab);
+    }
+    for (const auto& [key, modifiers] : c.keys) {
+        program.Key(key, modifiers);
+    }
+    EXPECT_EQ(program.BoxText(c.box), c.text);
+    EXPECT_EQ(program.services.Beeps(), c.beeps);
+    EXPECT_TRUE(program.window.isVisible());
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, TypingInABox,
+    ::testing::Values(
+        TypingCase{"DigitsAndOnePointAreTyped",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone}, {Qt::Key_Period, kNone}, {Qt::Key_5, kNone}},
+                   "1.5",
+                   0},
+        TypingCase{"BackspaceDeletes",
+                   TextBox::txtStartNumber,
+                   {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Backspace, kNone}},
+                   "1",
+                   0},
+        TypingCase{"ALetterIsRefused",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone}, {Qt::Key_A, kNone}},
+                   "1",
+                   1},
+        TypingCase{"SpaceIsRefused", TextBox::txtStartNumber, {{Qt::Key_Space, kNone}}, "", 1},
+        TypingCase{"EscapeInABoxIsRefused",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone}, {Qt::Key_Escape, kNone}},
+                   "1",
+                   1},
+        TypingCase{"EscapeInTheOtherBoxIsRefused",
+                   TextBox::txtStartNumber,
+                   {{Qt::Key_Escape, kNone}},
+                   "",
+                   1},
+        TypingCase{"CtrlVPastesNothing", TextBox::txtNthRoot, {{Qt::Key_V, kCtrl}}, "", 1},
+        TypingCase{"CtrlASelectsNothing",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone}, {Qt::Key_A, kCtrl}, {Qt::Key_2, kNone}},
+                   "12",
+                   1},
+        TypingCase{"CtrlXCutsNothing",
+                   TextBox::txtStartNumber,
+                   {{Qt::Key_1, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_X, kCtrl}},
+                   "1",
+                   1},
+        TypingCase{"KeysThatTypeNothingGoToTheBox",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone},
+                    {Qt::Key_2, kNone},
+                    {Qt::Key_Home, kNone},
+                    {Qt::Key_Delete, kNone},
+                    {Qt::Key_End, kNone},
+                    {Qt::Key_Left, kNone},
+                    {Qt::Key_F1, kNone},
+                    {Qt::Key_3, kNone}},
+                   "32",
+                   0}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.what; });
+
+TEST(Window, TheThirdRefusedKeyBringsTheReminder) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    BoxWatcher watcher;
+    program.Type("ab");
+    EXPECT_EQ(program.services.Beeps(), 2);
+    EXPECT_TRUE(watcher.Seen().empty());
+    program.Key(Qt::Key_Tab);
+    program.Type("c");
+    EXPECT_EQ(program.services.Beeps(), 3);
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    const SeenBox& box = watcher.Seen()[0];
+    EXPECT_EQ(box.title, "Numbers Only, Please.");
+    EXPECT_EQ(box.text, "Please enter only numbers in this field.");
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(program.BoxText(TextBox::txtNthRoot), "");
+    EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), "");
+}
+
+TEST(Window, WhileAMessageIsOpenTheWindowTakesNoClickAndNoKey) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    int callsWhileOpen = -1;
+    BoxWatcher watcher([&program, &callsWhileOpen] {
+        const int before = program.services.Calls();
+        program.Click(program.window.Button(CommandButton::cmdClose));
+        program.Click(program.window.Button(CommandButton::cmdProof));
+        program.Click(program.window.Box(TextBox::txtStartNumber));
+        program.Type("5a");
+        program.Key(Qt::Key_Return);
+        callsWhileOpen = program.services.Calls() - before;
+    });
+    program.Key(Qt::Key_Return);
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    EXPECT_EQ(callsWhileOpen, 0);
+    EXPECT_EQ(program.BoxText(TextBox::txtNthRoot), "");
+    EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), "");
+    EXPECT_TRUE(program.window.isVisible());
+}
+
+} // namespace
+} // namespace velmora::testing

@@ -1,0 +1,184 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+namespace {
+
+struct PixelBox {
+    const char* name;
+    QRect box;
+};
+
+// The laid-out boxes at 96 dpi, 15 twips to the pixel.
+const PixelBox kBoxes[] = {
+    {"cmdClose", {328, 232, 81, 33}},       {"cmdClear", {224, 232, 81, 33}},
+    {"cmdProof", {24, 176, 81, 33}},        {"txtNthRoot", {48, 64, 41, 19}},
+    {"txtStartNumber", {120, 96, 105, 19}}, {"cmdCalculate", {328, 128, 81, 33}},
+    {"Label2", {16, 248, 56, 29}},          {"lblCheckNumber", {296, 192, 137, 17}},
+    {"lblNPower", {200, 168, 41, 17}},      {"lblSameNumber", {128, 192, 105, 17}},
+    {"lblResult", {296, 96, 137, 17}},
+};
+
+QWidget& Control(const VelmoraWindow& window, const char* name) {
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+}
+
+TEST(Layout, EveryControlStandsInItsBoxInPixels) {
+    Program program;
+    for (const auto& [name, box] : kBoxes) {
+        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
+    }
+    // The 12 widgets above and Label1; the eight lines are drawn, not widgets.
+    EXPECT_EQ(program.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 12);
+}
+
+TEST(Layout, WindowIsTitledVelmoraWithItsClientAreaAt106By120AndNoMaximizeBox) {
+    Program program;
+    EXPECT_EQ(program.window.windowTitle(), "Velmora");
+    EXPECT_EQ(program.window.geometry(), QRect(106, 120, 466, 283));
+    const Qt::WindowFlags flags = program.window.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    const QIcon icon = program.window.windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+}
+
+TEST(Layout, BannerFitsItsCaptionInBigBoldTypeCentredAtTheTop) {
+    Program program;
+    const QWidget& banner = Control(program.window, "Label1");
+    const QFont font = banner.font();
+    EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+    EXPECT_EQ(font.styleHint(), QFont::SansSerif);
+    EXPECT_EQ(font.pointSize(), 24);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(banner.size(), banner.sizeHint());
+    EXPECT_EQ(banner.y(), 8);
+    const int leftGap = banner.x();
+    const int rightGap = program.window.width() - banner.geometry().right() - 1;
+    EXPECT_GE(leftGap - rightGap, 0);
+    EXPECT_LE(leftGap - rightGap, 1);
+}
+
+TEST(Layout, NoticeFitsItsBoxInTheDefaultFont) {
+    Program program;
+    const auto& notice = static_cast<const QLabel&>(Control(program.window, "Label2"));
+    EXPECT_EQ(notice.font(), program.window.font());
+    const QRect needed =
+        notice.fontMetrics().boundingRect(notice.contentsRect(), notice.alignment(), notice.text());
+    EXPECT_TRUE(notice.contentsRect().contains(needed)) << needed.width() << "x" << needed.height();
+}
+
+struct LineProbe {
+    const char* name;
+    QPoint on;  // the middle of the line
+    QPoint off; // a few pixels aside
+};
+
+const LineProbe kLineProbes[] = {
+    {"Line8", {56, 96}, {56, 90}},     {"Line7", {72, 112}, {78, 112}},
+    {"Line6", {92, 100}, {98, 100}},   {"Line5", {168, 72}, {168, 78}},
+    {"Line4", {268, 208}, {268, 214}}, {"Line3", {268, 192}, {268, 186}},
+    {"Line2", {260, 112}, {260, 118}}, {"Line1", {260, 96}, {260, 104}},
+};
+
+TEST(Layout, LinesArePaintedInTheWindowTextColourAtTheirEndPoints) {
+    Program program;
+    const QImage image = program.window.grab().toImage();
+    const QColor ink = program.window.palette().color(QPalette::WindowText);
+    const QColor paper = program.window.palette().color(QPalette::Window);
+    for (const auto& [name, on, off] : kLineProbes) {
+        EXPECT_EQ(image.pixelColor(on), ink) << name;
+        EXPECT_EQ(image.pixelColor(off), paper) << name;
+    }
+}
+
+struct ResultLabelLook {
+    ResultLabel label;
+    QPalette::ColorRole background;
+    bool rightAligned;
+};
+
+const ResultLabelLook kLooks[] = {
+    {ResultLabel::lblResult, QPalette::HighlightedText, false},
+    {ResultLabel::lblSameNumber, QPalette::ToolTipBase, false},
+    {ResultLabel::lblNPower, QPalette::ToolTipBase, true},
+    {ResultLabel::lblCheckNumber, QPalette::ToolTipBase, false},
+};
+
+// The columns of the label's inside where anything other than the background shows.
+std::pair<int, int> InkColumns(const QImage& image, const QColor& background) {
+    int first = image.width();
+    int last = -1;
+    for (int x = 1; x < image.width() - 1; ++x) {
+        for (int y = 1; y < image.height() - 1; ++y) {
+            if (image.pixelColor(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(Layout, ResultLabelsHaveABorderTheirBackgroundAndTheirAlignment) {
+    Program program;
+    for (const auto& [label, role, rightAligned] : kLooks) {
+        QLabel& control = program.window.Label(label);
+        control.setText("8");
+        const QImage image = control.grab().toImage();
+        const QColor background = QApplication::palette().color(role);
+        EXPECT_EQ(image.pixelColor(control.width() / 2, 0),
+                  control.palette().color(QPalette::WindowText))
+            << control.objectName().toStdString();
+        const auto [first, last] = InkColumns(image, background);
+        ASSERT_LE(first, last) << control.objectName().toStdString();
+        if (rightAligned) {
+            EXPECT_GT(first, control.width() / 2) << control.objectName().toStdString();
+        } else {
+            EXPECT_LT(last, control.width() / 2) << control.objectName().toStdString();
+        }
+    }
+}
+
+TEST(Layout, ALongCaptionIsCutOffAndTheLabelKeepsItsSize) {
+    Program program;
+    QLabel& result = program.window.Label(ResultLabel::lblResult);
+    const QRect before = result.geometry();
+    result.setText(QString(200, QChar('9')));
+    EXPECT_EQ(result.geometry(), before);
+}
+
+class PaletteGuard {
+public:
+    PaletteGuard() : saved_(QApplication::palette()) {}
+    ~PaletteGuard() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+TEST(Layout, ResultLabelBackgroundsFollowAChangeOfColourScheme) {
+    Program program;
+    PaletteGuard guard;
+    QPalette scheme = QApplication::palette();
+    scheme.setColor(QPalette::HighlightedText, QColor(200, 30, 30));
+    scheme.setColor(QPalette::ToolTipBase, QColor(30, 160, 60));
+    QApplication::setPalette(scheme);
+    // Qt hands the new palette to the widgets through posted events.
+    QCoreApplication::processEvents();
+    for (const auto& [label, role, rightAligned] : kLooks) {
+        QLabel& control = program.window.Label(label);
+        const QImage image = control.grab().toImage();
+        EXPECT_EQ(image.pixelColor(control.width() / 2, control.height() / 2), scheme.color(role))
+            << control.objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace velmora::testing

@@ -1,0 +1,109 @@
+#include "program.h"
+
+#include "wiring.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace velmora::testing {
+
+Text CountingServices::GetText(TextBox box) const {
+    ++calls_;
+    return real_.GetText(box);
+}
+
+void CountingServices::SetText(TextBox box, const Text& text) {
+    ++calls_;
+    real_.SetText(box, text);
+}
+
+Text CountingServices::GetCaption(ResultLabel label) const {
+    ++calls_;
+    return real_.GetCaption(label);
+}
+
+void CountingServices::SetCaption(ResultLabel label, const Text& caption) {
+    ++calls_;
+    real_.SetCaption(label, caption);
+}
+
+void CountingServices::SetFocus(TextBox box) {
+    ++calls_;
+    real_.SetFocus(box);
+}
+
+void CountingServices::ShowInformation(const Text& prompt, const Text& title) {
+    ++calls_;
+    real_.ShowInformation(prompt, title);
+}
+
+void CountingServices::Beep() {
+    ++calls_;
+    ++beeps_;
+    real_.Beep();
+}
+
+void CountingServices::EndProgram() {
+    ++calls_;
+    real_.EndProgram();
+}
+
+Program::Program() {
+    Bind(window, form);
+}
+
+bool Program::ShowActive() {
+    Show(window);
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void Program::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+void Program::Type(std::string_view characters) {
+    for (const char character : characters) {
+        QTest::keyClick(window.windowHandle(), character);
+    }
+}
+
+void Program::Click(QPoint point) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void Program::Click(const QWidget& control) {
+    Click(control.geometry().center());
+}
+
+QString Program::Caption(ResultLabel label) const {
+    return window.Label(label).text();
+}
+
+QString Program::BoxText(TextBox box) const {
+    return window.Box(box).text();
+}
+
+QString Program::FocusName() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+BoxWatcher::BoxWatcher(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {
+    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Poll);
+    timer_.start(5);
+}
+
+void BoxWatcher::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        return;
+    }
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    if (whileOpen_) {
+        whileOpen_();
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "frm_velmora.h"
+#include "qt_form_services.h"
+#include "velmora_window.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace velmora::testing {
+
+// Passes every call on to the real window, counting the calls and the beeps on the way.
+class CountingServices : public FormServices {
+public:
+    explicit CountingServices(FormServices& real) : real_(real) {}
+
+    Text GetText(TextBox box) const override;
+    void SetText(TextBox box, const Text& text) override;
+    Text GetCaption(ResultLabel label) const override;
+    void SetCaption(ResultLabel label, const Text& caption) override;
+    void SetFocus(TextBox box) override;
+    void ShowInformation(const Text& prompt, const Text& title) override;
+    void Beep() override;
+    void EndProgram() override;
+
+    int Calls() const { return calls_; }
+    int Beeps() const { return beeps_; }
+
+private:
+    FormServices& real_;
+    mutable int calls_ = 0;
+    int beeps_ = 0;
+};
+
+// The program as app/ puts it together, with the beeps counted.
+struct Program {
+    Program();
+
+    // Shows the window and waits until it is the active one, so keys go through focus routing.
+    bool ShowActive();
+    // Real key events into the window, as the platform would send them.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(std::string_view characters);
+    // A real mouse click in the window's client area.
+    void Click(QPoint point);
+    void Click(const QWidget& control);
+
+    QString Caption(ResultLabel label) const;
+    QString BoxText(TextBox box) const;
+    QString FocusName() const;
+
+    VelmoraWindow window;
+    QtFormServices real{window};
+    CountingServices services{real};
+    frmVelmora form{services};
+};
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers every modal message box that opens while it lives with Return, after noting what
+// it showed and running whileOpen.
+class BoxWatcher : public QObject {
+public:
+    explicit BoxWatcher(std::function<void()> whileOpen = {});
+
+    const std::vector<SeenBox>& Seen() const { return seen_; }
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    std::function<void()> whileOpen_;
+    std::vector<SeenBox> seen_;
+};
+
+} // namespace velmora::testing

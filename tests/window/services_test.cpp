@@ -1,0 +1,130 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+namespace {
+
+TEST(ToDisplayText, TurnsEachCarriageReturnLineFeedIntoOneBreak) {
+    const std::pair<Text, QString> cases[] = {
+        {u"one line", "one line"},
+        {u"first\r\nsecond", "first\nsecond"},
+        {u"a\r\n\r\nb\r\n", "a\n\nb\n"},
+        {u"lone\rreturn and lone\nfeed", "lone\rreturn and lone\nfeed"},
+    };
+    for (const auto& [prompt, shown] : cases) {
+        EXPECT_EQ(ToDisplayText(prompt), shown) << shown.toStdString();
+    }
+}
+
+TEST(QtFormServices, ShowInformationOpensAModalInformationBoxWithOneOkButton) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    BoxWatcher watcher;
+    program.real.ShowInformation(u"first line\r\nsecond line", u"A title");
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    const SeenBox& box = watcher.Seen()[0];
+    EXPECT_EQ(box.title, "A title");
+    EXPECT_EQ(box.text, "first line\nsecond line");
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+}
+
+TEST(Window, TheZeroIndexPromptShowsItsLinesAsSeparateLines) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    BoxWatcher watcher;
+    program.Type("0");
+    program.Key(Qt::Key_Tab);
+    program.Type("5");
+    program.Key(Qt::Key_Return);
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    const QString text = watcher.Seen()[0].text;
+    EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains('\r'));
+    EXPECT_TRUE(text.startsWith("By asking for the 0th root"));
+    EXPECT_EQ(watcher.Seen()[0].title, "Velmora");
+}
+
+TEST(QtFormServices, SetTextReplacesTheTextWithoutAKeyPressAndHasNoLengthLimit) {
+    Program program;
+    int keyPresses = 0;
+    program.window.Box(TextBox::txtStartNumber).SetKeyPress([&keyPresses](std::int16_t&) {
+        ++keyPresses;
+    });
+    const Text million(1'000'000, u'7');
+    program.real.SetText(TextBox::txtStartNumber, million);
+    EXPECT_EQ(program.real.GetText(TextBox::txtStartNumber), million);
+    program.real.SetText(TextBox::txtStartNumber, u"");
+    EXPECT_EQ(program.real.GetText(TextBox::txtStartNumber), u"");
+    EXPECT_EQ(keyPresses, 0);
+}
+
+TEST(QtFormServices, CaptionsReadBackAsSetAndShowAsPlainText) {
+    Program program;
+    const Text caption = u"<b>1</b> & 2";
+    program.real.SetCaption(ResultLabel::lblNPower, caption);
+    EXPECT_EQ(program.real.GetCaption(ResultLabel::lblNPower), caption);
+    EXPECT_EQ(program.window.Label(ResultLabel::lblNPower).textFormat(), Qt::PlainText);
+}
+
+TEST(QtFormServices, SetFocusMovesTheFocusToTheBox) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.real.SetFocus(TextBox::txtStartNumber);
+    EXPECT_EQ(program.FocusName(), "txtStartNumber");
+    program.real.SetFocus(TextBox::txtNthRoot);
+    EXPECT_EQ(program.FocusName(), "txtNthRoot");
+}
+
+struct HookCase {
+    const char* what;
+    std::int16_t replacement; // -1 leaves the code as it came
+    const char* text;
+};
+
+// State: "12" in the box. Action: typing "5" while the hook answers as given.
+TEST(KeyBox, AppliesTheCodeTheKeyPressLeavesAndSeesTheTextBeforeTheKey) {
+    const HookCase cases[] = {
+        {"left as it came", -1, "125"},
+        {"set to 0", 0, "12"},
+        {"changed to another character", '9', "129"},
+        {"changed to Backspace", 8, "1"},
+    };
+    for (const auto& [what, replacement, text] : cases) {
+        Program program;
+        ASSERT_TRUE(program.ShowActive());
+        KeyBox& box = program.window.Box(TextBox::txtNthRoot);
+        box.setText("12");
+        QString textDuringKey;
+        std::int16_t codeSeen = 0;
+        box.SetKeyPress([&](std::int16_t& KeyAscii) {
+            textDuringKey = box.text();
+            codeSeen = KeyAscii;
+            if (replacement >= 0) {
+                KeyAscii = replacement;
+            }
+        });
+        program.Type("5");
+        EXPECT_EQ(codeSeen, '5') << what;
+        EXPECT_EQ(textDuringKey, "12") << what;
+        EXPECT_EQ(box.text(), text) << what;
+    }
+}
+
+TEST(KeyBox, CtrlVLeftAsItCamePastesSoTheFilterAloneStopsIt) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    QApplication::clipboard()->setText("12");
+    KeyBox& box = program.window.Box(TextBox::txtNthRoot);
+    std::int16_t codeSeen = 0;
+    box.SetKeyPress([&codeSeen](std::int16_t& KeyAscii) { codeSeen = KeyAscii; });
+    program.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(codeSeen, 22);
+    EXPECT_EQ(box.text(), "12");
+}
+
+} // namespace
+} // namespace velmora::testing
