@@ -1,0 +1,373 @@
+#include "frm_velmora.h"
+#include "number_text.h"
+#include "recording_services.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+using velmora::FormatNumber;
+using velmora::frmVelmora;
+using velmora::ParseNumber;
+using velmora::ResultLabel;
+using velmora::Text;
+using velmora::TextBox;
+using velmora::WorkingValues;
+using velmora::testing::RecordingServices;
+
+constexpr char kReminderTitle[] = "Numbers Only, Please.";
+constexpr char kSecondPointTitle[] = "Only One Decimal Point, Please.";
+
+// Codes a user can type, with the interesting ones (digits, point, backspace) weighted up.
+constexpr std::array<std::int16_t, 32> kKeys = {
+    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '.', 8,   8,   '-', '+',
+    'e', 'E', ',', ' ', 'x', 3,   22,  24,  27,  0,   13,  9,   127, 255, 300, -1};
+
+std::string Printable(const Text& text) {
+    return RecordingServices::ToUtf8(text);
+}
+
+void Require(bool holds, const std::string& what) {
+    if (!holds) {
+        std::fprintf(stderr, "form: %s\n", what.c_str());
+        std::abort();
+    }
+}
+
+bool HoldsInfOrNan(const std::string& text) {
+    std::string lower;
+    for (const char c : text) {
+        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+}
+
+bool SameValues(const WorkingValues& a, const WorkingValues& b) {
+    return a.dblStartNumber == b.dblStartNumber && a.dblNthRoot == b.dblNthRoot &&
+           a.dblLogWork == b.dblLogWork && a.dblResult == b.dblResult &&
+           a.dblCheckNumber == b.dblCheckNumber;
+}
+
+// What a calculation on two box texts must show. A run past the limits of a double (or with a
+// negative number under a non-zero index) may end as the program sees fit.
+struct Expected {
+    bool atLimit = false;
+    bool fills = false;
+    double root = 0;
+    double index = 0;
+};
+
+Expected ExpectCalculation(const Text& indexText, const Text& startText) {
+    Expected expected;
+    if (indexText.empty() || startText.empty()) {
+        return expected;
+    }
+    const auto index = ParseNumber(indexText);
+    const auto start = ParseNumber(startText);
+    if (!index || !start) {
+        expected.atLimit = true;
+        return expected;
+    }
+    expected.index = *index;
+    if (*index == 0) {
+        expected.fills = *start <= 1;
+        expected.root = *start == 1 ? 1 : 0;
+        return expected;
+    }
+    if (*start == 0) {
+        expected.fills = true;
+        return expected;
+    }
+    if (*start < 0) {
+        expected.atLimit = true;
+        return expected;
+    }
+    double logWork = std::log(*start);
+    logWork = logWork / *index;
+    expected.root = std::exp(logWork);
+    expected.atLimit = std::isinf(expected.root) || expected.root == 0;
+    expected.fills = !expected.atLimit;
+    return expected;
+}
+
+class Session {
+public:
+    Session() : form_(window_) {}
+
+    void Key(TextBox box, std::int16_t code) {
+        const Text before = BoxText(box);
+        const Text other = BoxText(Other(box));
+        const auto captions = Captions();
+        const WorkingValues values = form_.values();
+        const int beeps = window_.Beeps();
+        const int messages = window_.Messages();
+        window_.Forget();
+
+        std::int16_t key = code;
+        if (box == TextBox::txtNthRoot) {
+            form_.txtNthRoot_KeyPress(key);
+        } else {
+            form_.txtStartNumber_KeyPress(key);
+        }
+
+        for (const std::string& call : window_.Calls()) {
+            Require(call == std::string("GetText ") + velmora::testing::Name(box) ||
+                        call == "Beep" || call.starts_with("ShowInformation "),
+                    "the key filter made the call: " + call);
+        }
+        Require(BoxText(box) == before && BoxText(Other(box)) == other,
+                "the key filter changed a box's text");
+        Require(Captions() == captions, "the key filter changed a label");
+        Require(SameValues(form_.values(), values), "the key filter changed a working value");
+
+        const bool accepted = code == 8 || (code >= '0' && code <= '9') ||
+                              (code == '.' && before.find(u'.') == Text::npos);
+        const int beeped = window_.Beeps() - beeps;
+        const int shown = window_.Messages() - messages;
+        Require(key == (accepted ? code : 0),
+                "key " + std::to_string(code) + " came back as " + std::to_string(key));
+        if (accepted) {
+            Require(beeped == 0 && shown == 0, "an accepted key beeped or showed a message");
+        } else if (code == '.') {
+            Require(beeped == 0 && shown == 1 && window_.LastTitle() == kSecondPointTitle,
+                    "a second point did not show its message alone");
+        } else {
+            Require(beeped == 1, "a refused key did not beep once");
+            ++refused_;
+            const bool reminder = refused_ % 3 == 0;
+            Require(shown == (reminder ? 1 : 0) &&
+                        (!reminder || window_.LastTitle() == kReminderTitle),
+                    "refused key " + std::to_string(refused_) + " got " + std::to_string(shown) +
+                        " messages");
+        }
+
+        if (key != 0) {
+            Text text = before;
+            if (key == 8) {
+                if (!text.empty()) {
+                    text.pop_back();
+                }
+            } else {
+                text.push_back(static_cast<char16_t>(key));
+            }
+            window_.SetText(box, text);
+        }
+        CheckInvariants();
+    }
+
+    // Pastes at the end of the box's text, where the caret stands after typing.
+    void Paste(TextBox box, const Text& text) {
+        window_.SetText(box, BoxText(box) + text);
+        CheckInvariants();
+    }
+
+    void Calculate() {
+        const Text indexText = BoxText(TextBox::txtNthRoot);
+        const Text startText = BoxText(TextBox::txtStartNumber);
+        const Expected expected = ExpectCalculation(indexText, startText);
+        window_.Forget();
+
+        form_.cmdCalculate_Click();
+
+        filled_ = false;
+        for (const std::string& call : window_.Calls()) {
+            if (call.starts_with("SetCaption lblSameNumber ")) {
+                filled_ = call.size() > std::string("SetCaption lblSameNumber ").size();
+            }
+        }
+        Require(BoxText(TextBox::txtNthRoot) == indexText &&
+                    BoxText(TextBox::txtStartNumber) == startText,
+                "the calculation changed a box's text");
+        const std::string texts =
+            " (index \"" + Printable(indexText) + "\", number \"" + Printable(startText) + "\")";
+        if (!expected.atLimit) {
+            Require(filled_ == expected.fills,
+                    std::string(filled_ ? "filled" : "did not fill") + " the labels" + texts);
+        }
+        rootKnown_ = filled_ && !expected.atLimit;
+        if (rootKnown_) {
+            root_ = expected.root;
+            index_ = expected.index;
+            Require(window_.Caption(ResultLabel::lblResult) ==
+                        RecordingServices::ToUtf8(FormatNumber(root_)),
+                    "lblResult shows " + window_.Caption(ResultLabel::lblResult) + texts);
+            Require(form_.values().dblResult == root_ && form_.values().dblNthRoot == index_,
+                    "the working values differ from the shown calculation" + texts);
+        }
+        if (filled_) {
+            filledIndex_ = indexText;
+        } else {
+            Require(form_.values().dblResult == 0, "a run without a result left a root" + texts);
+        }
+        Require(window_.Caption(ResultLabel::lblCheckNumber).empty(),
+                "the calculation left lblCheckNumber filled" + texts);
+        CheckInvariants();
+    }
+
+    void Proof() {
+        const Text indexText = BoxText(TextBox::txtNthRoot);
+        const Text startText = BoxText(TextBox::txtStartNumber);
+        const auto captions = Captions();
+
+        form_.cmdProof_Click();
+
+        Require(BoxText(TextBox::txtNthRoot) == indexText &&
+                    BoxText(TextBox::txtStartNumber) == startText,
+                "the proof changed a box's text");
+        const auto after = Captions();
+        Require(after[0] == captions[0] && after[1] == captions[1] && after[2] == captions[2],
+                "the proof changed the root or the index row");
+        const std::string check = window_.Caption(ResultLabel::lblCheckNumber);
+        if (!filled_) {
+            Require(after[3] == captions[3], "the proof filled lblCheckNumber without a result");
+        } else if (rootKnown_) {
+            const double power = std::pow(root_, index_);
+            if (std::isfinite(power)) {
+                Require(check == RecordingServices::ToUtf8(FormatNumber(power)),
+                        "lblCheckNumber shows " + check);
+            } else {
+                Require(!check.empty(), "the proof of a power past a double shows nothing");
+            }
+        }
+        CheckInvariants();
+    }
+
+    void Clear() {
+        form_.cmdClear_Click();
+        filled_ = false;
+        rootKnown_ = false;
+        Require(BoxText(TextBox::txtNthRoot).empty() && BoxText(TextBox::txtStartNumber).empty(),
+                "Clear left text in a box");
+        Require(SameValues(form_.values(), WorkingValues{}), "Clear left a working value");
+        Require(window_.Caption(ResultLabel::lblCheckNumber).empty(),
+                "Clear left lblCheckNumber filled");
+        CheckInvariants();
+    }
+
+private:
+    static TextBox Other(TextBox box) {
+        return box == TextBox::txtNthRoot ? TextBox::txtStartNumber : TextBox::txtNthRoot;
+    }
+
+    // Reads a box as the harness does; the log is looked at only between Forget() and the checks.
+    Text BoxText(TextBox box) { return window_.GetText(box); }
+
+    std::array<std::string, 4> Captions() const {
+        return {
+            window_.Caption(ResultLabel::lblResult), window_.Caption(ResultLabel::lblSameNumber),
+            window_.Caption(ResultLabel::lblNPower), window_.Caption(ResultLabel::lblCheckNumber)};
+    }
+
+    void CheckInvariants() {
+        const auto [result, same, power, check] = Captions();
+        Require((result.empty() && same.empty() && power.empty()) ||
+                    (!result.empty() && !same.empty() && !power.empty()),
+                "lblResult, lblSameNumber and lblNPower are neither all empty nor all filled");
+        Require(same.empty() == !filled_, std::string("lblSameNumber is ") +
+                                              (same.empty() ? "empty" : "filled") +
+                                              " against the last calculation");
+        Require(form_.badKeyCount() >= 0 && form_.badKeyCount() <= 2 &&
+                    form_.badKeyCount() == refused_ % 3,
+                "intBadKeyCount is " + std::to_string(form_.badKeyCount()) + " after " +
+                    std::to_string(refused_) + " refused keys");
+        for (const std::string& shown : {result, same, check}) {
+            Require(!HoldsInfOrNan(shown), "a label shows " + shown);
+        }
+        Require(check.empty() || filled_, "lblCheckNumber is filled without a result");
+        if (filled_) {
+            Require(result == same, "lblResult and lblSameNumber differ");
+            Require(result == RecordingServices::ToUtf8(FormatNumber(form_.values().dblResult)),
+                    "lblResult does not show the root: " + result);
+            Require(power == Printable(filledIndex_), "lblNPower is not the index text");
+        }
+    }
+
+    RecordingServices window_;
+    frmVelmora form_;
+    int refused_ = 0;
+    bool filled_ = false;
+    bool rootKnown_ = false;
+    double root_ = 0;
+    double index_ = 0;
+    Text filledIndex_;
+};
+
+// One byte per event: the high three bits choose it, the low five carry its argument.
+class Events {
+public:
+    Events(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    bool More() const { return pos_ < size_; }
+    std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+    // Bytes from 0x80 stand for the full-width forms, digits and point among them.
+    char16_t Char() {
+        const std::uint8_t byte = Byte();
+        return byte < 0x80 ? byte : static_cast<char16_t>(0xFF00 + (byte & 0x7F));
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+TextBox BoxOf(std::uint8_t argument) {
+    return argument & 1 ? TextBox::txtStartNumber : TextBox::txtNthRoot;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Session session;
+    Events events(data, size);
+    while (events.More()) {
+        const std::uint8_t byte = events.Byte();
+        const std::uint8_t argument = byte & 0x1F;
+        switch (byte >> 5) {
+        case 0:
+            session.Key(TextBox::txtNthRoot, kKeys[argument]);
+            break;
+        case 1:
+            session.Key(TextBox::txtStartNumber, kKeys[argument]);
+            break;
+        case 2: {
+            const auto low = events.Byte();
+            session.Key(BoxOf(argument), static_cast<std::int16_t>(low | events.Byte() << 8));
+            break;
+        }
+        case 3: {
+            Text text;
+            for (int i = 0; i < argument >> 1; ++i) {
+                text.push_back(events.Char());
+            }
+            session.Paste(BoxOf(argument), text);
+            break;
+        }
+        case 4: {
+            // A run of up to 512 of one character, for numbers far past the range of a double.
+            const char16_t c = events.Char();
+            const std::size_t count = (events.Byte() + 1u) * 2u;
+            session.Paste(BoxOf(argument), Text(count, c));
+            break;
+        }
+        case 5:
+            session.Calculate();
+            break;
+        case 6:
+            session.Proof();
+            break;
+        default:
+            session.Clear();
+            break;
+        }
+    }
+    return 0;
+}
