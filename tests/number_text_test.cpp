@@ -53,6 +53,18 @@ TEST(ParseNumber, AThousandDigitNumberIsBeyondRange) {
     EXPECT_EQ(ParseNumber(u"0." + std::u16string(400, u'0') + u"1"), std::nullopt);
 }
 
+// The four largest doubles show as a 15-digit text past the largest double, so that text has no
+// parsed value; from the fifth down every shown number reads back.
+TEST(ParseNumber, OnlyTheFourLargestDoublesShowBeyondRange) {
+    double value = kMax;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(FormatNumber(value), u"1.79769313486232E+308");
+        EXPECT_EQ(ParseNumber(FormatNumber(value)), std::nullopt);
+        value = std::nextafter(value, 0.0);
+    }
+    EXPECT_EQ(ParseNumber(FormatNumber(value)), 1.79769313486231e308);
+}
+
 struct FormatCase {
     double value;
     std::u16string expected;
