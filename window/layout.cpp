@@ -7,7 +7,12 @@ constexpr int kTwipsPerPixel = 15;
 
 constexpr FontSpec kBannerFont{"MS Sans Serif", 24, true};
 
-constexpr Settings kProofRowLabel{.border = true, .background = Background::ToolTipBase};
+constexpr Settings ProofRowLabel(std::string_view description, Align align = Align::Left) {
+    return {.align = align,
+            .border = true,
+            .background = Background::ToolTipBase,
+            .accessibleDescription = description};
+}
 
 } // namespace
 
@@ -18,22 +23,27 @@ const std::array<ControlSpec, 20> kControls{{
     {"cmdClose",       Kind::CommandButton, 4920, 3480, 1215, 495, "Close",     5,  {}},
     {"cmdClear",       Kind::CommandButton, 3360, 3480, 1215, 495, "Clear",     4,  {}},
     {"cmdProof",       Kind::CommandButton,  360, 2640, 1215, 495, "Proof",     3,  {}},
-    {"txtNthRoot",     Kind::TextBox,        720,  960,  615, 285, "",          0,  {.align = Align::Right}},
-    {"txtStartNumber", Kind::TextBox,       1800, 1440, 1575, 285, "",          1,  {}},
+    {"txtNthRoot",     Kind::TextBox,        720,  960,  615, 285, "",          0,
+        {.align = Align::Right, .accessibleName = "Root index N"}},
+    {"txtStartNumber", Kind::TextBox,       1800, 1440, 1575, 285, "",          1,
+        {.accessibleName = "Number to take the root of"}},
     {"cmdCalculate",   Kind::CommandButton, 4920, 1920, 1215, 495, "Calculate", 2,  {.isDefault = true}},
-    {"Label2",         Kind::Label,          240, 3720,  840, 435, "Free\nsoftware", 11, {}},
+    {"Label2",         Kind::Label,          240, 3720,  840, 435, "Version\n1.0", 11, {}},
     {"Line8",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line7",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line6",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line5",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
-    {"lblCheckNumber", Kind::Label,         4440, 2880, 2055, 255, "",          10, kProofRowLabel},
+    {"lblCheckNumber", Kind::Label,         4440, 2880, 2055, 255, "",          10,
+        ProofRowLabel("Proof: the root raised to the power N")},
     {"Line4",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line3",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"lblNPower",      Kind::Label,         3000, 2520,  615, 255, "",          9,
-        {.align = Align::Right, .border = true, .background = Background::ToolTipBase}},
-    {"lblSameNumber",  Kind::Label,         1920, 2880, 1575, 255, "",          8,  kProofRowLabel},
+        ProofRowLabel("Proof: the power N", Align::Right)},
+    {"lblSameNumber",  Kind::Label,         1920, 2880, 1575, 255, "",          8,
+        ProofRowLabel("Proof: the root")},
     {"lblResult",      Kind::Label,         4440, 1440, 2055, 255, "",          7,
-        {.border = true, .background = Background::HighlightedText}},
+        {.border = true, .background = Background::HighlightedText,
+         .accessibleDescription = "Result: the N-th root of the number"}},
     {"Line2",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line1",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Label1",         Kind::Label,          518,  120, 5955, 555, "VELMORA",   6,

@@ -26,6 +26,9 @@ struct Settings {
     // Sizes itself to its caption and stands centred across the client area.
     bool banner = false;
     const FontSpec* font = nullptr;
+    // What a screen reader says the control is; empty keeps the toolkit's default.
+    std::string_view accessibleName = {};
+    std::string_view accessibleDescription = {};
 };
 
 // Boxes are in twips from the client area's top-left corner; a line's box is in kLines.

@@ -139,6 +139,11 @@ VelmoraWindow::VelmoraWindow() {
         QWidget* widget = CreateControl(control, this);
         widget->setObjectName(ToQString(control.name));
         widget->setGeometry(PixelBox(control));
+        if (!control.settings.accessibleName.empty()) {
+            widget->setAccessibleName(ToQString(control.settings.accessibleName));
+        }
+        // On a label the name would hide the value, so what it shows is said as a description.
+        widget->setAccessibleDescription(ToQString(control.settings.accessibleDescription));
         if (control.settings.banner) {
             widget->adjustSize();
             // An odd pixel goes to the left, as in the laid-out box.
