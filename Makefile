@@ -22,8 +22,8 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory test-sanitizers
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory test-sanitizers
 
 test-sanitizers: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug \
