@@ -28,30 +28,30 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect PixelBox(const ControlSpec& spec) {
-    return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-            TwipsToPixels(spec.height)};
+QRect PixelBox(const ControlSpec& entry) {
+    return {TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
+            TwipsToPixels(entry.height)};
 }
 
 Qt::Alignment AlignmentOf(layout::Align align) {
     return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-QFont FontOf(const layout::FontSpec& spec) {
+QFont FontOf(const layout::FontSpec& entry) {
     QFont font;
-    font.setFamilies({ToQString(spec.family)});
+    font.setFamilies({ToQString(entry.family)});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(spec.pointSize);
-    font.setBold(spec.bold);
+    font.setPointSize(entry.pointSize);
+    font.setBold(entry.bold);
     return font;
 }
 
-QLabel* CreateLabel(const ControlSpec& spec, QWidget* parent) {
-    const layout::Settings& settings = spec.settings;
+QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
+    const layout::Settings& settings = entry.settings;
     auto* label = new QLabel(parent);
     // Captions come from the boxes and must show as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(ToQString(spec.caption));
+    label->setText(ToQString(entry.caption));
     label->setFocusPolicy(Qt::NoFocus);
     label->setAlignment(AlignmentOf(settings.align));
     if (settings.border) {
@@ -71,31 +71,31 @@ QLabel* CreateLabel(const ControlSpec& spec, QWidget* parent) {
     return label;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
+    switch (entry.kind) {
     case Kind::CommandButton: {
-        auto* button = new QPushButton(ToQString(spec.caption), parent);
+        auto* button = new QPushButton(ToQString(entry.caption), parent);
         // A focused button takes Enter itself.
         button->setAutoDefault(true);
-        button->setDefault(spec.settings.isDefault);
+        button->setDefault(entry.settings.isDefault);
         return button;
     }
     case Kind::TextBox: {
         auto* box = new KeyBox(parent);
-        box->setAlignment(AlignmentOf(spec.settings.align));
+        box->setAlignment(AlignmentOf(entry.settings.align));
         return box;
     }
     case Kind::Label:
-        return CreateLabel(spec, parent);
+        return CreateLabel(entry, parent);
     case Kind::Line:
         break;
     }
     return nullptr;
 }
 
-QLine PixelLine(const layout::LineSpec& spec) {
-    return {TwipsToPixels(spec.x1), TwipsToPixels(spec.y1), TwipsToPixels(spec.x2),
-            TwipsToPixels(spec.y2)};
+QLine PixelLine(const layout::LineSpec& entry) {
+    return {TwipsToPixels(entry.x1), TwipsToPixels(entry.y1), TwipsToPixels(entry.x2),
+            TwipsToPixels(entry.y2)};
 }
 
 const layout::LineSpec& LineNamed(std::string_view name) {
@@ -121,13 +121,13 @@ void FindNamed(const QWidget& window, const std::array<std::string_view, N>& nam
 } // namespace
 
 VelmoraWindow::VelmoraWindow() {
-    const layout::WindowSpec& spec = layout::kWindow;
+    const layout::WindowSpec& entry = layout::kWindow;
     setObjectName(QStringLiteral("frmVelmora"));
-    setWindowTitle(ToQString(spec.title));
+    setWindowTitle(ToQString(entry.title));
     setWindowIcon(ProgramIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-                TwipsToPixels(spec.height));
+    setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
+                TwipsToPixels(entry.height));
 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& control : layout::kControls) {
