@@ -24,10 +24,7 @@ QAccessibleInterface& Accessible(const VelmoraWindow& window, const char* name) 
 TEST(Accessibility, AfterARootAndItsProofAScreenReaderHearsWhatEachControlIsAndShows) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
-    program.Type("3");
-    program.Key(Qt::Key_Tab);
-    program.Type("27");
-    program.Key(Qt::Key_Return);
+    program.CalculateByKeys("3", "27");
     program.Click(program.window.Button(CommandButton::cmdProof));
 
     const Spoken expected[] = {

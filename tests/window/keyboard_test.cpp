@@ -115,10 +115,7 @@ TEST_P(KeyOnAFocusedButton, DoesWhatThatButtonDoesAndNothingElse) {
     const ButtonKeyCase& c = GetParam();
     Program program;
     ASSERT_TRUE(program.ShowActive());
-    program.Type("3");
-    program.Key(Qt::Key_Tab);
-    program.Type("27");
-    program.Key(Qt::Key_Return);
+    program.CalculateByKeys("3", "27");
     program.window.Button(c.button).setFocus(Qt::TabFocusReason);
     program.Key(c.key);
     EXPECT_EQ(program.Caption(ResultLabel::lblResult), c.result);

@@ -68,6 +68,13 @@ void Program::Type(std::string_view characters) {
     }
 }
 
+void Program::CalculateByKeys(std::string_view index, std::string_view number) {
+    Type(index);
+    Key(Qt::Key_Tab);
+    Type(number);
+    Key(Qt::Key_Return);
+}
+
 void Program::Click(QPoint point) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }

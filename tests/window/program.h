@@ -45,6 +45,8 @@ struct Program {
     // Real key events into the window, as the platform would send them.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(std::string_view characters);
+    // Types the index, Tab, the number and Enter, as a user calculates from a fresh window.
+    void CalculateByKeys(std::string_view index, std::string_view number);
     // A real mouse click in the window's client area.
     void Click(QPoint point);
     void Click(const QWidget& control);
