@@ -1,7 +1,10 @@
-#include "frm_velmora.h"
-#include "qt_form_services.h"
-#include "velmora_window.h"
-#include "wiring.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/wiring.h"
+#include "logic/frm_velmora.h"
+#include "window/qt_form_services.h"
+#include "window/velmora_window.h"
 
 #include <QApplication>
 

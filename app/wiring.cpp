@@ -1,4 +1,7 @@
-#include "wiring.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/wiring.h"
 
 namespace velmora {
 

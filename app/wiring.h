@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "frm_velmora.h"
-#include "velmora_window.h"
+#include "logic/frm_velmora.h"
+#include "window/velmora_window.h"
 
 namespace velmora {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up time: a bare Qt Widgets window with as many widgets as Velmora's.
 #include <QApplication>
 #include <QLabel>

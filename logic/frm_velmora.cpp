@@ -1,6 +1,10 @@
-#include "frm_velmora.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "number_text.h"
+#include "logic/frm_velmora.h"
+
+#include "services/key_codes.h"
+#include "services/number_text.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -27,11 +31,6 @@ constexpr char16_t kTwoPointsPrompt[] = u"Sorry, two decimal points are not allo
 constexpr char16_t kTwoPointsTitle[] = u"Only One Decimal Point, Please.";
 constexpr char16_t kNumbersOnlyPrompt[] = u"Please enter only numbers in this field.";
 constexpr char16_t kNumbersOnlyTitle[] = u"Numbers Only, Please.";
-
-constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kDecimalPoint = 46;
-constexpr std::int16_t kDigitZero = 48;
-constexpr std::int16_t kDigitNine = 57;
 
 Text JoinLines(std::initializer_list<std::u16string_view> lines) {
     Text joined;

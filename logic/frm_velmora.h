@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "form_services.h"
+#include "services/form_services.h"
 
 #include <cstdint>
 

@@ -1,5 +1,8 @@
-#include "frm_velmora.h"
-#include "recording_services.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "logic/frm_velmora.h"
+#include "tests/recording_services.h"
 
 #include <gtest/gtest.h>
 

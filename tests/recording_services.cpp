@@ -1,4 +1,7 @@
-#include "recording_services.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/recording_services.h"
 
 namespace velmora::testing {
 

@@ -1,11 +1,13 @@
-#include "key_ascii.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/key_ascii.h"
+
+#include "services/key_codes.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kEscape = 27;
-constexpr std::int16_t kDelete = 127;
 // Stands for a character that takes two UTF-16 units, or several characters in one key.
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 

@@ -1,6 +1,10 @@
-#include "key_box.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "key_ascii.h"
+#include "window/key_box.h"
+
+#include "services/key_codes.h"
+#include "window/key_ascii.h"
 
 #include <QKeyEvent>
 
@@ -33,7 +37,6 @@ void KeyBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyBox::Apply(std::int16_t KeyAscii) {
-    constexpr std::int16_t kBackspace = 8;
     const QChar character(static_cast<char16_t>(KeyAscii));
     if (KeyAscii == kBackspace) {
         backspace();

@@ -1,4 +1,7 @@
-#include "layout.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/layout.h"
 
 namespace velmora::layout {
 namespace {

@@ -1,4 +1,7 @@
-#include "qt_form_services.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/qt_form_services.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "form_services.h"
-#include "velmora_window.h"
+#include "services/form_services.h"
+#include "window/velmora_window.h"
 
 #include <QString>
 

@@ -1,6 +1,9 @@
-#include "velmora_window.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout.h"
+#include "window/velmora_window.h"
+
+#include "window/layout.h"
 
 #include <QAbstractButton>
 #include <QIcon>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "form_services.h"
-#include "key_box.h"
+#include "services/form_services.h"
+#include "window/key_box.h"
 
 #include <QLabel>
 #include <QLine>

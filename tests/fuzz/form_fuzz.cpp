@@ -1,6 +1,9 @@
-#include "frm_velmora.h"
-#include "number_text.h"
-#include "recording_services.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "logic/frm_velmora.h"
+#include "services/number_text.h"
+#include "tests/recording_services.h"
 
 #include <array>
 #include <cmath>

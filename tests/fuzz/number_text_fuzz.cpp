@@ -1,4 +1,7 @@
-#include "number_text.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "services/number_text.h"
 
 #include <cmath>
 #include <cstddef>

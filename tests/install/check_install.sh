@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, checks every file and the desktop metadata, then
 # starts the installed program on a virtual display and closes it with its own Close button.
 set -euo pipefail

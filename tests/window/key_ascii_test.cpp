@@ -1,4 +1,7 @@
-#include "key_ascii.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/key_ascii.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "program.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/program.h"
 
 #include <QApplication>
 #include <QClipboard>

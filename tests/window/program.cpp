@@ -1,6 +1,9 @@
-#include "program.h"
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wiring.h"
+#include "tests/window/program.h"
+
+#include "app/wiring.h"
 
 #include <QApplication>
 #include <QTest>

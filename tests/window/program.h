@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "frm_velmora.h"
-#include "qt_form_services.h"
-#include "velmora_window.h"
+#include "logic/frm_velmora.h"
+#include "window/qt_form_services.h"
+#include "window/velmora_window.h"
 
 #include <QMessageBox>
 #include <QTimer>
