@@ -35,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void RestoreDefault(QWidget* old, QWidget* now);
+
     std::array<QPushButton*, 4> buttons_{};
     std::array<KeyBox*, 2> boxes_{};
     std::array<QLabel*, 4> labels_{};
