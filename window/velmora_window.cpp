@@ -166,11 +166,16 @@ VelmoraWindow::VelmoraWindow() {
     }
 
     // Outside a dialog Qt never gives the default back to a button that lost the focus.
-    connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
 
     FindNamed(*this, kButtonNames, buttons_);
     FindNamed(*this, kBoxNames, boxes_);
     FindNamed(*this, kLabelNames, labels_);
+}
+
+VelmoraWindow::~VelmoraWindow() {
+    // QWidget moves the focus while it takes the controls down, when this part is already gone.
+    disconnect(focusWatch_);
 }
 
 QPushButton& VelmoraWindow::Button(CommandButton button) const {

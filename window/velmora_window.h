@@ -25,6 +25,7 @@ class VelmoraWindow : public QWidget {
 
 public:
     VelmoraWindow();
+    ~VelmoraWindow() override;
 
     QPushButton& Button(CommandButton button) const;
     KeyBox& Box(TextBox box) const;
@@ -42,6 +43,7 @@ private:
     std::array<QLabel*, 4> labels_{};
     // Qt drops isDefault() when an auto-default button loses the focus.
     QPushButton* defaultButton_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     struct PaintedLine {
         QLine line;
         int width;

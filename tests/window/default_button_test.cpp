@@ -59,34 +59,45 @@ TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, DefaultButton,
-    ::testing::Values(DefaultCase{"AtStart", [](Program&) {}, "txtNthRoot",
-                                  CommandButton::cmdCalculate},
-                      DefaultCase{"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof",
-                                  CommandButton::cmdProof},
-                      DefaultCase{"AfterTabLeavesTheButtons", [](Program& p) { Tabs(p, 6); },
-                                  "txtNthRoot", CommandButton::cmdCalculate},
-                      DefaultCase{"AfterShiftTabLeavesTheButtons",
-                                  [](Program& p) { Tabs(p, 5, Qt::ShiftModifier); },
-                                  "txtStartNumber", CommandButton::cmdCalculate},
-                      DefaultCase{"AfterAClickOnABox",
-                                  [](Program& p) {
-                                      Tabs(p, 4);
-                                      p.Click(p.window.Box(TextBox::txtStartNumber));
-                                  },
-                                  "txtStartNumber", CommandButton::cmdCalculate},
-                      DefaultCase{"AfterClear",
-                                  [](Program& p) {
-                                      p.CalculateByKeys("3", "27");
-                                      p.Click(p.window.Button(CommandButton::cmdClear));
-                                  },
-                                  "txtNthRoot", CommandButton::cmdCalculate},
-                      DefaultCase{"AfterAMessageBox",
-                                  [](Program& p) {
-                                      Tabs(p, 3);
-                                      p.Key(Qt::Key_Tab, Qt::ShiftModifier);
-                                      p.Key(Qt::Key_Space);
-                                  },
-                                  "txtNthRoot", CommandButton::cmdCalculate}),
+    ::testing::Values(
+        DefaultCase{"AtStart", [](Program&) {}, "txtNthRoot", CommandButton::cmdCalculate},
+        DefaultCase{"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof",
+                    CommandButton::cmdProof},
+        DefaultCase{"OnlyOnAButtonFocusedStraightFromABox",
+                    [](Program& p) {
+                        p.window.Button(CommandButton::cmdClear).setFocus(Qt::MouseFocusReason);
+                    },
+                    "cmdClear", CommandButton::cmdClear},
+        DefaultCase{"AfterTabLeavesTheButtons", [](Program& p) { Tabs(p, 6); }, "txtNthRoot",
+                    CommandButton::cmdCalculate},
+        DefaultCase{"AfterShiftTabLeavesTheButtons",
+                    [](Program& p) { Tabs(p, 5, Qt::ShiftModifier); }, "txtStartNumber",
+                    CommandButton::cmdCalculate},
+        DefaultCase{"AfterAClickOnABox",
+                    [](Program& p) {
+                        Tabs(p, 4);
+                        p.Click(p.window.Box(TextBox::txtStartNumber));
+                    },
+                    "txtStartNumber", CommandButton::cmdCalculate},
+        DefaultCase{"AfterAClickOnProof",
+                    [](Program& p) {
+                        p.CalculateByKeys("3", "27");
+                        p.Click(p.window.Button(CommandButton::cmdProof));
+                    },
+                    "txtStartNumber", CommandButton::cmdCalculate},
+        DefaultCase{"AfterClear",
+                    [](Program& p) {
+                        p.CalculateByKeys("3", "27");
+                        p.Click(p.window.Button(CommandButton::cmdClear));
+                    },
+                    "txtNthRoot", CommandButton::cmdCalculate},
+        DefaultCase{"AfterAMessageBox",
+                    [](Program& p) {
+                        Tabs(p, 3);
+                        p.Key(Qt::Key_Tab, Qt::ShiftModifier);
+                        p.Key(Qt::Key_Space);
+                    },
+                    "txtNthRoot", CommandButton::cmdCalculate}),
     [](const ::testing::TestParamInfo<DefaultCase>& info) { return info.param.what; });
 
 // Enter on a box still clicks Calculate once the default has moved to another button and back.

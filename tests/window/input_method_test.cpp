@@ -16,12 +16,10 @@ namespace {
 TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
-    for (const int tabs : {0, 1}) {
-        if (tabs) {
-            program.Key(Qt::Key_Tab);
-        }
+    for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
+        program.Click(program.window.Box(box));
         QObject* focus = QGuiApplication::focusObject();
-        ASSERT_TRUE(qobject_cast<KeyBox*>(focus)) << program.FocusName().toStdString();
+        ASSERT_EQ(focus, &program.window.Box(box));
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(focus, &query);
         EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
