@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"3", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
         Outcome{"3.0", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
         Outcome{"03", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+        // A tab copied in front of a number is a blank, as a space is.
+        Outcome{"3", "\t27", "3", kCubeRootOf27, "", "txtStartNumber"},
         Outcome{"1", "5", "5", std::exp(std::log(5.0)), "", "txtStartNumber"},
         Outcome{".5", "9", "81", std::exp(std::log(9.0) / 0.5), "", "txtStartNumber"},
         Outcome{"2", "2", "1.41421356237309", std::exp(std::log(2.0) / 2), "", "txtStartNumber"},

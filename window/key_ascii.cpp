@@ -42,6 +42,14 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event) {
         return std::nullopt;
     }
     const QString text = event.text();
+    // The keypad's decimal key types "," on many layouts; it still means the point.
+    if (event.modifiers().testFlag(Qt::KeypadModifier) && (text == u"," || text == u".")) {
+        return kDecimalPoint;
+    }
+    return KeyAsciiOf(text);
+}
+
+std::optional<std::int16_t> KeyAsciiOf(const QString& text) {
     if (text.isEmpty()) {
         return std::nullopt;
     }

@@ -12,7 +12,11 @@ namespace velmora {
 
 // The code that a text box's KeyPress event carries for a key, or none for a key that types
 // no character (arrows, Home, End, Delete, function keys, Enter, Tab). Only "." and the ASCII
-// digits themselves give 46 and 48 to 57.
+// digits themselves give 46 and 48 to 57, and the keypad's decimal key gives 46 whether it
+// types "." or ",".
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event);
+
+// The code of the text that one key types, or one character an input method commits.
+std::optional<std::int16_t> KeyAsciiOf(const QString& text);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "services/key_codes.h"
 #include "window/key_ascii.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <limits>
@@ -14,8 +15,15 @@ namespace velmora {
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
-    // Composed text would reach the box without a key press.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // QLineEdit says yes whatever its attribute; a no makes the platform send dead keys and
+    // composed letters as plain key presses.
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void KeyBox::keyPressEvent(QKeyEvent* event) {
@@ -24,16 +32,35 @@ void KeyBox::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    std::int16_t KeyAscii = *code;
-    if (keyPress_) {
-        keyPress_(KeyAscii);
-    }
+    const std::int16_t KeyAscii = RaiseKeyPress(*code);
     event->accept();
-    if (KeyAscii == *code) {
+    // Backspace and the point also come from other keys (Ctrl+H, the keypad's ","), which the
+    // box itself would not read as such.
+    if (KeyAscii == *code && KeyAscii != kBackspace && KeyAscii != kDecimalPoint) {
         QLineEdit::keyPressEvent(event);
     } else {
         Apply(KeyAscii);
     }
+}
+
+void KeyBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Only committed characters are typed, each as if its key had been pressed; a pre-edit
+    // string is never shown.
+    const QString commit = event->commitString();
+    for (const char32_t character : commit.toUcs4()) {
+        if (const auto code = KeyAsciiOf(QString::fromUcs4(&character, 1))) {
+            Apply(RaiseKeyPress(*code));
+        }
+    }
+    event->accept();
+}
+
+std::int16_t KeyBox::RaiseKeyPress(std::int16_t code) {
+    std::int16_t KeyAscii = code;
+    if (keyPress_) {
+        keyPress_(KeyAscii);
+    }
+    return KeyAscii;
 }
 
 void KeyBox::Apply(std::int16_t KeyAscii) {

@@ -22,10 +22,15 @@ public:
 
     void SetKeyPress(KeyPressHook hook) { keyPress_ = std::move(hook); }
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // The code as the KeyPress hook leaves it.
+    std::int16_t RaiseKeyPress(std::int16_t code);
     void Apply(std::int16_t KeyAscii);
 
     KeyPressHook keyPress_;

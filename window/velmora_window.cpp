@@ -6,6 +6,7 @@
 #include "window/layout.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -164,9 +165,17 @@ VelmoraWindow::VelmoraWindow() {
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
 
+    // Outside a dialog Qt never gives the default back to a button that lost the focus.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
+
     FindNamed(*this, kButtonNames, buttons_);
     FindNamed(*this, kBoxNames, boxes_);
     FindNamed(*this, kLabelNames, labels_);
+}
+
+VelmoraWindow::~VelmoraWindow() {
+    // QWidget moves the focus while it takes the controls down, when this part is already gone.
+    disconnect(focusWatch_);
 }
 
 QPushButton& VelmoraWindow::Button(CommandButton button) const {
@@ -179,6 +188,15 @@ KeyBox& VelmoraWindow::Box(TextBox box) const {
 
 QLabel& VelmoraWindow::Label(ResultLabel label) const {
     return *labels_[static_cast<std::size_t>(label)];
+}
+
+void VelmoraWindow::RestoreDefault(QWidget*, QWidget* now) {
+    if (!now || now->window() != this) {
+        return;
+    }
+    // A focused button is the default itself; anywhere else the default button is.
+    const auto* button = qobject_cast<QPushButton*>(now);
+    defaultButton_->setDefault(!button || button == defaultButton_);
 }
 
 void VelmoraWindow::keyPressEvent(QKeyEvent* event) {

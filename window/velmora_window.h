@@ -25,6 +25,7 @@ class VelmoraWindow : public QWidget {
 
 public:
     VelmoraWindow();
+    ~VelmoraWindow() override;
 
     QPushButton& Button(CommandButton button) const;
     KeyBox& Box(TextBox box) const;
@@ -35,11 +36,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void RestoreDefault(QWidget* old, QWidget* now);
+
     std::array<QPushButton*, 4> buttons_{};
     std::array<KeyBox*, 2> boxes_{};
     std::array<QLabel*, 4> labels_{};
     // Qt drops isDefault() when an auto-default button loses the focus.
     QPushButton* defaultButton_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     struct PaintedLine {
         QLine line;
         int width;

@@ -25,6 +25,10 @@ std::int16_t Code(char16_t unit) {
 const KeyCase kCases[] = {
     {"a digit", Qt::Key_7, Qt::NoModifier, "7", 55},
     {"the point", Qt::Key_Period, Qt::NoModifier, ".", 46},
+    {"the keypad's decimal key typing a point", Qt::Key_Period, Qt::KeypadModifier, ".", 46},
+    {"the keypad's decimal key typing a comma", Qt::Key_Comma, Qt::KeypadModifier, ",", 46},
+    {"a comma", Qt::Key_Comma, Qt::NoModifier, ",", 44},
+    {"a keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", 55},
     {"a letter", Qt::Key_A, Qt::NoModifier, "a", 97},
     {"a capital", Qt::Key_A, Qt::ShiftModifier, "A", 65},
     {"space", Qt::Key_Space, Qt::NoModifier, " ", 32},
@@ -33,6 +37,7 @@ const KeyCase kCases[] = {
     {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", 1},
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+    {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, "\b", 8},
     {"Ctrl+V without text", Qt::Key_V, Qt::ControlModifier, "", 22},
     {"Ctrl+Shift+V", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "\x16", 22},
     {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "x", 24},

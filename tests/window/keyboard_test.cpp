@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace velmora::testing {
@@ -153,6 +154,8 @@ struct TypingCase {
     Keys keys;
     const char* text;
     int beeps;
+    // How many message boxes opened.
+    std::size_t messages;
 };
 
 void PrintTo(const TypingCase& c, std::ostream* out) {
@@ -170,17 +173,20 @@ TEST_P(TypingInABox, KeepsWhatTheKeyFilterTakesAndBeepsForTheRest) {
     if (c.box == TextBox::txtStartNumber) {
         program.Key(Qt::Key_Tab);
     }
+    BoxWatcher watcher;
     for (const auto& [key, modifiers] : c.keys) {
         program.Key(key, modifiers);
     }
     EXPECT_EQ(program.BoxText(c.box), c.text);
     EXPECT_EQ(program.services.Beeps(), c.beeps);
+    EXPECT_EQ(watcher.Seen().size(), c.messages);
     EXPECT_TRUE(program.window.isVisible());
 }
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Window, TypingInABox,
@@ -189,39 +195,46 @@ INSTANTIATE_TEST_SUITE_P(
                    TextBox::txtNthRoot,
                    {{Qt::Key_1, kNone}, {Qt::Key_Period, kNone}, {Qt::Key_5, kNone}},
                    "1.5",
+                   0,
                    0},
         TypingCase{"BackspaceDeletes",
                    TextBox::txtStartNumber,
                    {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Backspace, kNone}},
                    "1",
+                   0,
                    0},
         TypingCase{"ALetterIsRefused",
                    TextBox::txtNthRoot,
                    {{Qt::Key_1, kNone}, {Qt::Key_A, kNone}},
                    "1",
-                   1},
-        TypingCase{"SpaceIsRefused", TextBox::txtStartNumber, {{Qt::Key_Space, kNone}}, "", 1},
+                   1,
+                   0},
+        TypingCase{"SpaceIsRefused", TextBox::txtStartNumber, {{Qt::Key_Space, kNone}}, "", 1, 0},
         TypingCase{"EscapeInABoxIsRefused",
                    TextBox::txtNthRoot,
                    {{Qt::Key_1, kNone}, {Qt::Key_Escape, kNone}},
                    "1",
-                   1},
+                   1,
+                   0},
         TypingCase{"EscapeInTheOtherBoxIsRefused",
                    TextBox::txtStartNumber,
                    {{Qt::Key_Escape, kNone}},
                    "",
-                   1},
-        TypingCase{"CtrlVPastesNothing", TextBox::txtNthRoot, {{Qt::Key_V, kCtrl}}, "", 1},
+                   1,
+                   0},
+        TypingCase{"CtrlVPastesNothing", TextBox::txtNthRoot, {{Qt::Key_V, kCtrl}}, "", 1, 0},
         TypingCase{"CtrlASelectsNothing",
                    TextBox::txtNthRoot,
                    {{Qt::Key_1, kNone}, {Qt::Key_A, kCtrl}, {Qt::Key_2, kNone}},
                    "12",
-                   1},
+                   1,
+                   0},
         TypingCase{"CtrlXCutsNothing",
                    TextBox::txtStartNumber,
                    {{Qt::Key_1, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_X, kCtrl}},
                    "1",
-                   1},
+                   1,
+                   0},
         TypingCase{"KeysThatTypeNothingGoToTheBox",
                    TextBox::txtNthRoot,
                    {{Qt::Key_1, kNone},
@@ -233,8 +246,63 @@ INSTANTIATE_TEST_SUITE_P(
                     {Qt::Key_F1, kNone},
                     {Qt::Key_3, kNone}},
                    "32",
-                   0}),
+                   0,
+                   0},
+        TypingCase{"TheKeypadDecimalKeyTypesAPointAlsoWhereItTypesAComma",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone}, {Qt::Key_Comma, kKeypad}, {Qt::Key_5, kNone}},
+                   "1.5",
+                   0,
+                   0},
+        TypingCase{"ASecondPointFromTheKeypadBringsTheMessage",
+                   TextBox::txtStartNumber,
+                   {{Qt::Key_Period, kKeypad}, {Qt::Key_2, kKeypad}, {Qt::Key_Comma, kKeypad}},
+                   ".2",
+                   0,
+                   1},
+        TypingCase{"ACommaIsRefused",
+                   TextBox::txtStartNumber,
+                   {{Qt::Key_1, kNone}, {Qt::Key_Comma, kNone}},
+                   "1",
+                   1,
+                   0},
+        TypingCase{"CtrlHDeletesLikeBackspace",
+                   TextBox::txtNthRoot,
+                   {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_H, kCtrl}},
+                   "1",
+                   0,
+                   0},
+        TypingCase{
+            "CtrlHDeletesTheSelection",
+            TextBox::txtStartNumber,
+            {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_H, kCtrl}},
+            "",
+            0,
+            0}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.what; });
+
+// Each box's KeyPress reads its own box: a point is refused only where a point already is.
+TEST(Window, APointIsJudgedByTheTextOfTheBoxItIsTypedIn) {
+    for (const TextBox holder : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
+        const TextBox other =
+            holder == TextBox::txtNthRoot ? TextBox::txtStartNumber : TextBox::txtNthRoot;
+        Program program;
+        ASSERT_TRUE(program.ShowActive());
+        const std::string name = program.window.Box(holder).objectName().toStdString();
+        BoxWatcher watcher;
+        program.Click(program.window.Box(holder));
+        program.Type("1.5");
+        program.Click(program.window.Box(other));
+        program.Type(".");
+        EXPECT_EQ(program.BoxText(other), ".") << name;
+        EXPECT_TRUE(watcher.Seen().empty()) << name;
+        program.Click(program.window.Box(holder));
+        program.Type(".");
+        EXPECT_EQ(program.BoxText(holder), "1.5") << name;
+        ASSERT_EQ(watcher.Seen().size(), 1u) << name;
+        EXPECT_EQ(watcher.Seen()[0].text, "Sorry, two decimal points are not allowed.");
+    }
+}
 
 TEST(Window, TheThirdRefusedKeyBringsTheReminder) {
     Program program;

@@ -90,14 +90,22 @@ const LineProbe kLineProbes[] = {
     {"Line2", {260, 112}, {260, 118}}, {"Line1", {260, 96}, {260, 104}},
 };
 
+// Under the default colours and under a scheme whose WindowText differs from Text and from
+// every other colour.
 TEST(Layout, LinesArePaintedInTheWindowTextColourAtTheirEndPoints) {
     Program program;
-    const QImage image = program.window.grab().toImage();
-    const QColor ink = program.window.palette().color(QPalette::WindowText);
-    const QColor paper = program.window.palette().color(QPalette::Window);
-    for (const auto& [name, on, off] : kLineProbes) {
-        EXPECT_EQ(image.pixelColor(on), ink) << name;
-        EXPECT_EQ(image.pixelColor(off), paper) << name;
+    QPalette distinct = program.window.palette();
+    distinct.setColor(QPalette::WindowText, QColor(200, 30, 30));
+    distinct.setColor(QPalette::Text, QColor(30, 30, 200));
+    for (const QPalette& scheme : {program.window.palette(), distinct}) {
+        program.window.setPalette(scheme);
+        const QImage image = program.window.grab().toImage();
+        const QColor ink = scheme.color(QPalette::WindowText);
+        const QColor paper = scheme.color(QPalette::Window);
+        for (const auto& [name, on, off] : kLineProbes) {
+            EXPECT_EQ(image.pixelColor(on), ink) << name << " " << ink.name().toStdString();
+            EXPECT_EQ(image.pixelColor(off), paper) << name << " " << ink.name().toStdString();
+        }
     }
 }
 
@@ -114,12 +122,12 @@ const ResultLabelLook kLooks[] = {
     {ResultLabel::lblCheckNumber, QPalette::ToolTipBase, false},
 };
 
-// The columns of the label's inside where anything other than the background shows.
-std::pair<int, int> InkColumns(const QImage& image, const QColor& background) {
+// The columns inside the margin where anything other than the background shows.
+std::pair<int, int> InkColumns(const QImage& image, const QColor& background, int margin = 1) {
     int first = image.width();
     int last = -1;
-    for (int x = 1; x < image.width() - 1; ++x) {
-        for (int y = 1; y < image.height() - 1; ++y) {
+    for (int x = margin; x < image.width() - margin; ++x) {
+        for (int y = margin; y < image.height() - margin; ++y) {
             if (image.pixelColor(x, y) != background) {
                 first = std::min(first, x);
                 last = std::max(last, x);
@@ -140,6 +148,31 @@ TEST(Layout, ResultLabelsHaveABorderTheirBackgroundAndTheirAlignment) {
                   control.palette().color(QPalette::WindowText))
             << control.objectName().toStdString();
         const auto [first, last] = InkColumns(image, background);
+        ASSERT_LE(first, last) << control.objectName().toStdString();
+        if (rightAligned) {
+            EXPECT_GT(first, control.width() / 2) << control.objectName().toStdString();
+        } else {
+            EXPECT_LT(last, control.width() / 2) << control.objectName().toStdString();
+        }
+    }
+}
+
+struct BoxSide {
+    TextBox box;
+    bool rightAligned;
+};
+
+TEST(Layout, ATypedDigitStandsAtTheRightInTheIndexBoxAndAtTheLeftInTheNumberBox) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    for (const auto& [box, rightAligned] :
+         {BoxSide{TextBox::txtNthRoot, true}, BoxSide{TextBox::txtStartNumber, false}}) {
+        KeyBox& control = program.window.Box(box);
+        program.Click(control);
+        program.Type("8");
+        const QImage image = control.grab().toImage();
+        // Past the frame and the focus ring, only the digit and the cursor are ink.
+        const auto [first, last] = InkColumns(image, control.palette().color(QPalette::Base), 4);
         ASSERT_LE(first, last) << control.objectName().toStdString();
         if (rightAligned) {
             EXPECT_GT(first, control.width() / 2) << control.objectName().toStdString();

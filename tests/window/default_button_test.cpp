@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/program.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmora::testing {
+namespace {
+
+constexpr CommandButton kButtons[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
+                                      CommandButton::cmdClear, CommandButton::cmdClose};
+
+void Tabs(Program& program, int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < count; ++i) {
+        program.Key(Qt::Key_Tab, modifiers);
+    }
+}
+
+struct DefaultCase {
+    const char* what;
+    std::function<void(Program&)> act;
+    const char* focus;
+    // The one button that shows as the default and that a screen reader hears as such.
+    CommandButton shown;
+};
+
+void PrintTo(const DefaultCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class DefaultButton : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
+    const DefaultCase& c = GetParam();
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    BoxWatcher watcher;
+    c.act(program);
+    // The desktop makes the window active again once a message box has closed.
+    QApplication::setActiveWindow(&program.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
+    EXPECT_EQ(program.FocusName(), c.focus);
+    for (const CommandButton button : kButtons) {
+        QPushButton& control = program.window.Button(button);
+        const bool expected = button == c.shown;
+        EXPECT_EQ(control.isDefault(), expected) << control.objectName().toStdString();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->state().defaultButton, expected)
+            << control.objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DefaultButton,
+    ::testing::Values(
+        DefaultCase{"AtStart", [](Program&) {}, "txtNthRoot", CommandButton::cmdCalculate},
+        DefaultCase{"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof",
+                    CommandButton::cmdProof},
+        DefaultCase{"OnlyOnAButtonFocusedStraightFromABox",
+                    [](Program& p) {
+                        p.window.Button(CommandButton::cmdClear).setFocus(Qt::MouseFocusReason);
+                    },
+                    "cmdClear", CommandButton::cmdClear},
+        DefaultCase{"AfterTabLeavesTheButtons", [](Program& p) { Tabs(p, 6); }, "txtNthRoot",
+                    CommandButton::cmdCalculate},
+        DefaultCase{"AfterShiftTabLeavesTheButtons",
+                    [](Program& p) { Tabs(p, 5, Qt::ShiftModifier); }, "txtStartNumber",
+                    CommandButton::cmdCalculate},
+        DefaultCase{"AfterAClickOnABox",
+                    [](Program& p) {
+                        Tabs(p, 4);
+                        p.Click(p.window.Box(TextBox::txtStartNumber));
+                    },
+                    "txtStartNumber", CommandButton::cmdCalculate},
+        DefaultCase{"AfterAClickOnProof",
+                    [](Program& p) {
+                        p.CalculateByKeys("3", "27");
+                        p.Click(p.window.Button(CommandButton::cmdProof));
+                    },
+                    "txtStartNumber", CommandButton::cmdCalculate},
+        DefaultCase{"AfterClear",
+                    [](Program& p) {
+                        p.CalculateByKeys("3", "27");
+                        p.Click(p.window.Button(CommandButton::cmdClear));
+                    },
+                    "txtNthRoot", CommandButton::cmdCalculate},
+        DefaultCase{"AfterAMessageBox",
+                    [](Program& p) {
+                        Tabs(p, 3);
+                        p.Key(Qt::Key_Tab, Qt::ShiftModifier);
+                        p.Key(Qt::Key_Space);
+                    },
+                    "txtNthRoot", CommandButton::cmdCalculate}),
+    [](const ::testing::TestParamInfo<DefaultCase>& info) { return info.param.what; });
+
+// Enter on a box still clicks Calculate once the default has moved to another button and back.
+TEST(Window, AfterTabLeavesTheButtonsEnterInABoxClicksCalculate) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.Type("3");
+    Tabs(program, 6);
+    program.Key(Qt::Key_Tab);
+    program.Type("27");
+    program.Key(Qt::Key_Return);
+    EXPECT_EQ(program.Caption(ResultLabel::lblResult), "3");
+    EXPECT_EQ(program.Caption(ResultLabel::lblCheckNumber), "");
+}
+
+} // namespace
+} // namespace velmora::testing

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+namespace {
+
+// The platform's input context asks the focus object, as it does before filtering a key.
+TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
+        program.Click(program.window.Box(box));
+        QObject* focus = QGuiApplication::focusObject();
+        ASSERT_EQ(focus, &program.window.Box(box));
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(focus, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
+    }
+}
+
+struct CommitCase {
+    const char* what;
+    TextBox box;
+    // Typed first, as keys.
+    const char* typed;
+    QString commit;
+    const char* text;
+    int beeps;
+    std::size_t messages;
+};
+
+void PrintTo(const CommitCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class CommitInABox : public ::testing::TestWithParam<CommitCase> {};
+
+// Action: an input method commits text to the focused box, as the platform sends it.
+TEST_P(CommitInABox, GoesThroughTheKeyFilterOneCharacterAtATime) {
+    const CommitCase& c = GetParam();
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    if (c.box == TextBox::txtStartNumber) {
+        program.Key(Qt::Key_Tab);
+    }
+    program.Type(c.typed);
+    BoxWatcher watcher;
+    QInputMethodEvent commit;
+    commit.setCommitString(c.commit);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+    EXPECT_EQ(program.BoxText(c.box), c.text);
+    EXPECT_EQ(program.services.Beeps(), c.beeps);
+    EXPECT_EQ(watcher.Seen().size(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InputMethod, CommitInABox,
+    ::testing::Values(
+        CommitCase{"DigitsAndAPointAreTyped", TextBox::txtNthRoot, "", "1.5", "1.5", 0, 0},
+        CommitCase{"AComposedLetterIsRefused", TextBox::txtStartNumber, "2", "\u00e9", "2", 1, 0},
+        CommitCase{"LettersAmongDigitsAreRefusedEachWithABeep", TextBox::txtNthRoot, "", "1a2b",
+                   "12", 2, 0},
+        CommitCase{"TheThirdRefusedCharacterBringsTheReminder", TextBox::txtStartNumber, "x",
+                   "\u00e9\u00e8", "", 3, 1},
+        CommitCase{"ASecondPointBringsTheMessage", TextBox::txtStartNumber, "1.", "5.5", "1.55", 0,
+                   1},
+        CommitCase{"AFullWidthDigitIsRefused", TextBox::txtNthRoot, "", "\uff13", "", 1, 0},
+        CommitCase{"ACharacterBeyondUFFFFIsOneRefusedCharacter", TextBox::txtNthRoot, "",
+                   QString::fromUcs4(U"\U0001D7D1"), "", 1, 0}),
+    [](const ::testing::TestParamInfo<CommitCase>& info) { return info.param.what; });
+
+TEST(InputMethod, APreEditStringNeverShowsInTheBox) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.Type("4");
+    KeyBox& box = program.window.Box(TextBox::txtNthRoot);
+    const QImage before = box.grab().toImage();
+    QInputMethodEvent preEdit("WWW", {});
+    QApplication::sendEvent(QGuiApplication::focusObject(), &preEdit);
+    EXPECT_EQ(box.grab().toImage(), before);
+    EXPECT_EQ(box.text(), "4");
+    EXPECT_EQ(program.services.Beeps(), 0);
+}
+
+} // namespace
+} // namespace velmora::testing
