@@ -21,12 +21,6 @@ using layout::ControlSpec;
 using layout::Kind;
 using layout::TwipsToPixels;
 
-constexpr std::array<std::string_view, 4> kButtonNames{"cmdCalculate", "cmdProof", "cmdClear",
-                                                       "cmdClose"};
-constexpr std::array<std::string_view, 2> kBoxNames{"txtNthRoot", "txtStartNumber"};
-constexpr std::array<std::string_view, 4> kLabelNames{"lblResult", "lblSameNumber", "lblNPower",
-                                                      "lblCheckNumber"};
-
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -113,11 +107,12 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-template <typename Widget, std::size_t N>
-void FindNamed(const QWidget& window, const std::array<std::string_view, N>& names,
-               std::array<Widget*, N>& found) {
+// Finds the child named after each of the control enum's values, in the enum's order.
+template <typename Control, typename Widget, std::size_t N>
+void FindNamed(const QWidget& window, std::array<Widget*, N>& found) {
     for (std::size_t i = 0; i < N; ++i) {
-        found[i] = window.findChild<Widget*>(ToQString(names[i]), Qt::FindDirectChildrenOnly);
+        found[i] = window.findChild<Widget*>(QString::fromLatin1(Name(static_cast<Control>(i))),
+                                             Qt::FindDirectChildrenOnly);
     }
 }
 
@@ -164,9 +159,9 @@ VelmoraWindow::VelmoraWindow() {
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
 
-    FindNamed(*this, kButtonNames, buttons_);
-    FindNamed(*this, kBoxNames, boxes_);
-    FindNamed(*this, kLabelNames, labels_);
+    FindNamed<CommandButton>(*this, buttons_);
+    FindNamed<TextBox>(*this, boxes_);
+    FindNamed<ResultLabel>(*this, labels_);
 }
 
 QPushButton& VelmoraWindow::Button(CommandButton button) const {
