@@ -20,9 +20,8 @@ build: deps
 run: build
 	@bash scripts/run-window build/app/velmora
 
-# The sanitizer suite comes last so the run closes on its test summary.
-test: build
-	cmake --build --preset dev --target format-check
+# The format check comes first, the sanitizer suite last so the run closes on its test summary.
+test: format-check build
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory test-sanitizers
