@@ -111,7 +111,7 @@ QIcon ProgramIcon() {
 template <typename Control, typename Widget, std::size_t N>
 void FindNamed(const QWidget& window, std::array<Widget*, N>& found) {
     for (std::size_t i = 0; i < N; ++i) {
-        found[i] = window.findChild<Widget*>(QString::fromLatin1(Name(static_cast<Control>(i))),
+        found[i] = window.findChild<Widget*>(ToQString(Name(static_cast<Control>(i))),
                                              Qt::FindDirectChildrenOnly);
     }
 }
