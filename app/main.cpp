@@ -1,19 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/wiring.h"
-#include "logic/frm_velmora.h"
-#include "window/qt_form_services.h"
-#include "window/velmora_window.h"
+#include "app/program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    velmora::VelmoraWindow window;
-    velmora::QtFormServices services(window);
-    velmora::frmVelmora form(services);
-    velmora::Bind(window, form);
-    velmora::Show(window);
+    velmora::Program program;
+    program.Show();
     return application.exec();
 }

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long the window takes to answer Calculate and Proof after a million-digit paste.
-#include "app/wiring.h"
-#include "logic/frm_velmora.h"
-#include "window/qt_form_services.h"
-#include "window/velmora_window.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,11 +24,9 @@ double MedianMilliseconds(std::vector<double> samples) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    velmora::VelmoraWindow window;
-    velmora::QtFormServices services(window);
-    velmora::frmVelmora form(services);
-    velmora::Bind(window, form);
-    velmora::Show(window);
+    velmora::Program program;
+    program.Show();
+    const velmora::VelmoraWindow& window = program.window;
     QApplication::processEvents();
 
     const QString zeros(1'000'000, QLatin1Char('0'));

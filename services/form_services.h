@@ -17,6 +17,31 @@ enum class TextBox { txtNthRoot, txtStartNumber };
 
 enum class ResultLabel { lblResult, lblSameNumber, lblNPower, lblCheckNumber };
 
+// The names the window and the tests know the controls by.
+constexpr const char* Name(TextBox box) {
+    switch (box) {
+    case TextBox::txtNthRoot:
+        return "txtNthRoot";
+    case TextBox::txtStartNumber:
+        return "txtStartNumber";
+    }
+    return "";
+}
+
+constexpr const char* Name(ResultLabel label) {
+    switch (label) {
+    case ResultLabel::lblResult:
+        return "lblResult";
+    case ResultLabel::lblSameNumber:
+        return "lblSameNumber";
+    case ResultLabel::lblNPower:
+        return "lblNPower";
+    case ResultLabel::lblCheckNumber:
+        return "lblCheckNumber";
+    }
+    return "";
+}
+
 // What the form's procedures may ask of the window. All calls come on the window's thread.
 class FormServices {
 public:

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "logic/frm_velmora.h"
-#include "tests/recording_services.h"
+#include "tests/case_name.h"
+#include "tests/form_test.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +48,16 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     return out << "index '" << o.index << "', start '" << o.start << "'";
 }
 
-class CalculateOutcome : public ::testing::TestWithParam<Outcome> {};
+std::string NameOf(const ::testing::TestParamInfo<Outcome>& info) {
+    return RootCaseName(info.param.index, info.param.start);
+}
+
+class CalculateOutcome : public FormTest, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(CalculateOutcome, ShowsTheRootOrSaysWhyNot) {
     const Outcome& expected = GetParam();
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtNthRoot, expected.index);
-    window.Paste(TextBox::txtStartNumber, expected.start);
 
-    form.cmdCalculate_Click();
+    PasteAndCalculate(expected.index, expected.start);
 
     const bool filled = !expected.root.empty();
     EXPECT_EQ(window.Caption(ResultLabel::lblResult), expected.root);
@@ -107,14 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"1e-308", "0.5", "", 0, kTooSmall, "txtStartNumber"},
         Outcome{"0.5", "1e-200", "", 0, kTooSmall, "txtStartNumber"},
         Outcome{"2", "1.7976931348623157e308", "1.34078079299424E+154",
-                std::exp(std::log(1.7976931348623157e308) / 2), "", "txtStartNumber"}));
+                std::exp(std::log(1.7976931348623157e308) / 2), "", "txtStartNumber"}),
+    NameOf);
 
-TEST(Calculate, ParsesBothBoxesBeforeAnyCheck) {
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtStartNumber, "8");
+using Calculate = FormTest;
 
-    form.cmdCalculate_Click();
+TEST_F(Calculate, ParsesBothBoxesBeforeAnyCheck) {
+    PasteAndCalculate("", "8");
 
     EXPECT_EQ(form.values().dblStartNumber, 8);
     EXPECT_EQ(form.values().dblNthRoot, 0);
@@ -125,12 +124,8 @@ TEST(Calculate, ParsesBothBoxesBeforeAnyCheck) {
                   "ShowInformation " + kMissingIndex, "SetFocus txtNthRoot"}));
 }
 
-TEST(Calculate, ZeroAnswerFillsTheLabelsBeforeTheMessage) {
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtNthRoot, "0");
-    window.Paste(TextBox::txtStartNumber, "0.5");
-    form.cmdCalculate_Click();
+TEST_F(Calculate, ZeroAnswerFillsTheLabelsBeforeTheMessage) {
+    PasteAndCalculate("0", "0.5");
 
     const std::vector<std::string> tail(window.Calls().end() - 7, window.Calls().end());
     EXPECT_EQ(tail,
@@ -140,17 +135,12 @@ TEST(Calculate, ZeroAnswerFillsTheLabelsBeforeTheMessage) {
                                         "SetFocus txtNthRoot"}));
 }
 
-TEST(Calculate, ARunAfterAProofEmptiesTheProofEvenWhenItEndsAtAMessage) {
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtNthRoot, "3");
-    window.Paste(TextBox::txtStartNumber, "27");
-    form.cmdCalculate_Click();
+TEST_F(Calculate, ARunAfterAProofEmptiesTheProofEvenWhenItEndsAtAMessage) {
+    PasteAndCalculate("3", "27");
     form.cmdProof_Click();
     ASSERT_EQ(window.Caption(ResultLabel::lblCheckNumber), "27");
 
-    window.Paste(TextBox::txtStartNumber, "");
-    form.cmdCalculate_Click();
+    PasteAndCalculate("3", "");
 
     EXPECT_EQ(window.Caption(ResultLabel::lblCheckNumber), "");
     EXPECT_EQ(window.Caption(ResultLabel::lblSameNumber), "");
@@ -159,12 +149,8 @@ TEST(Calculate, ARunAfterAProofEmptiesTheProofEvenWhenItEndsAtAMessage) {
     EXPECT_EQ(form.values().dblNthRoot, 3);
 }
 
-TEST(Calculate, TwoRunsOnTheSameTextsLeaveTheSameLabelsAndValues) {
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtNthRoot, "7");
-    window.Paste(TextBox::txtStartNumber, "123.456");
-    form.cmdCalculate_Click();
+TEST_F(Calculate, TwoRunsOnTheSameTextsLeaveTheSameLabelsAndValues) {
+    PasteAndCalculate("7", "123.456");
     const auto first = window.Calls();
     const WorkingValues values = form.values();
     window.Forget();
@@ -176,13 +162,8 @@ TEST(Calculate, TwoRunsOnTheSameTextsLeaveTheSameLabelsAndValues) {
     EXPECT_EQ(form.values().dblLogWork, values.dblLogWork);
 }
 
-TEST(Calculate, TheRootIsTheExponentialOfTheDividedLogarithm) {
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtNthRoot, "3");
-    window.Paste(TextBox::txtStartNumber, "27");
-
-    form.cmdCalculate_Click();
+TEST_F(Calculate, TheRootIsTheExponentialOfTheDividedLogarithm) {
+    PasteAndCalculate("3", "27");
 
     EXPECT_EQ(form.values().dblLogWork, std::log(27.0) / 3.0);
     EXPECT_GT(form.values().dblResult, 3.0);

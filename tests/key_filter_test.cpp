@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "logic/frm_velmora.h"
-#include "tests/recording_services.h"
+#include "services/key_codes.h"
+#include "tests/case_name.h"
+#include "tests/form_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,37 +21,43 @@ const std::string kSecondPoint = "ShowInformation [Only One Decimal Point, Pleas
                                  "Sorry, two decimal points are not allowed.";
 
 bool Accepted(std::int16_t code, bool textHoldsPoint) {
-    return code == 8 || (code >= 48 && code <= 57) || (code == 46 && !textHoldsPoint);
+    return code == kBackspace || (code >= kDigitZero && code <= kDigitNine) ||
+           (code == kDecimalPoint && !textHoldsPoint);
 }
 
-TEST(KeyFilter, EverySixteenBitCodeIsAcceptedUnchangedOrCancelled) {
-    for (const std::string text : {"", "12", "2.5"}) {
-        RecordingServices window;
-        frmVelmora form(window);
-        window.Paste(TextBox::txtStartNumber, text);
-        const bool holdsPoint = text.find('.') != std::string::npos;
-        int refused = 0;
-        for (int code = std::numeric_limits<std::int16_t>::min();
-             code <= std::numeric_limits<std::int16_t>::max(); ++code) {
-            std::int16_t key = static_cast<std::int16_t>(code);
-            form.txtStartNumber_KeyPress(key);
-            if (Accepted(static_cast<std::int16_t>(code), holdsPoint)) {
-                ASSERT_EQ(key, code) << "text '" << text << "'";
-            } else {
-                ASSERT_EQ(key, 0) << "code " << code << ", text '" << text << "'";
-                refused += code == 46 ? 0 : 1;
-            }
+// The text already in the box.
+class EveryCode : public FormTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryCode, IsAcceptedUnchangedOrCancelled) {
+    const std::string& text = GetParam();
+    window.Paste(TextBox::txtStartNumber, text);
+    const bool holdsPoint = text.find('.') != std::string::npos;
+    int refused = 0;
+    for (int code = std::numeric_limits<std::int16_t>::min();
+         code <= std::numeric_limits<std::int16_t>::max(); ++code) {
+        std::int16_t key = static_cast<std::int16_t>(code);
+        form.txtStartNumber_KeyPress(key);
+        if (Accepted(static_cast<std::int16_t>(code), holdsPoint)) {
+            ASSERT_EQ(key, code);
+        } else {
+            ASSERT_EQ(key, 0) << "code " << code;
+            refused += code == kDecimalPoint ? 0 : 1;
         }
-        // Code 0 itself is refused too, like any other code without a meaning here.
-        EXPECT_EQ(window.Beeps(), refused);
-        EXPECT_EQ(form.badKeyCount(), refused % 3);
-        EXPECT_EQ(window.Messages(), refused / 3 + (holdsPoint ? 1 : 0));
     }
+    // Code 0 itself is refused too, like any other code without a meaning here.
+    EXPECT_EQ(window.Beeps(), refused);
+    EXPECT_EQ(form.badKeyCount(), refused % 3);
+    EXPECT_EQ(window.Messages(), refused / 3 + (holdsPoint ? 1 : 0));
 }
 
-TEST(KeyFilter, ASecondPointShowsItsMessageWithoutBeepOrCount) {
-    RecordingServices window;
-    frmVelmora form(window);
+INSTANTIATE_TEST_SUITE_P(BoxTexts, EveryCode, ::testing::Values("", "12", "2.5"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return CaseName(info.param);
+                         });
+
+using KeyFilter = FormTest;
+
+TEST_F(KeyFilter, ASecondPointShowsItsMessageWithoutBeepOrCount) {
     std::int16_t bad = '-';
     form.txtNthRoot_KeyPress(bad);
     form.txtNthRoot_KeyPress(bad = '-');
@@ -65,9 +72,7 @@ TEST(KeyFilter, ASecondPointShowsItsMessageWithoutBeepOrCount) {
     EXPECT_EQ(form.badKeyCount(), 2);
 }
 
-TEST(KeyFilter, EachBoxIsJudgedByItsOwnText) {
-    RecordingServices window;
-    frmVelmora form(window);
+TEST_F(KeyFilter, EachBoxIsJudgedByItsOwnText) {
     window.Paste(TextBox::txtStartNumber, "1.5");
 
     std::int16_t point = '.';
@@ -77,9 +82,7 @@ TEST(KeyFilter, EachBoxIsJudgedByItsOwnText) {
     EXPECT_EQ(window.Messages(), 0);
 }
 
-TEST(KeyFilter, EveryThirdRefusalAcrossBothBoxesBeepsThenReminds) {
-    RecordingServices window;
-    frmVelmora form(window);
+TEST_F(KeyFilter, EveryThirdRefusalAcrossBothBoxesBeepsThenReminds) {
     const auto press = [&](TextBox box, char c) {
         std::int16_t key = c;
         box == TextBox::txtNthRoot ? form.txtNthRoot_KeyPress(key)
@@ -103,12 +106,8 @@ TEST(KeyFilter, EveryThirdRefusalAcrossBothBoxesBeepsThenReminds) {
     EXPECT_EQ(window.Messages(), 3);
 }
 
-TEST(KeyFilter, NeverChangesTheBoxOrTheWorkingValues) {
-    RecordingServices window;
-    frmVelmora form(window);
-    window.Paste(TextBox::txtNthRoot, "3");
-    window.Paste(TextBox::txtStartNumber, "27");
-    form.cmdCalculate_Click();
+TEST_F(KeyFilter, NeverChangesTheBoxOrTheWorkingValues) {
+    PasteAndCalculate("3", "27");
     window.Forget();
 
     for (const char c : {'1', '.', 'x', '\b', '\x16', '-', 'e'}) {

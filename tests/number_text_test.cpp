@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/number_text.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace velmora {
@@ -19,6 +21,10 @@ struct ParseCase {
     std::u16string text;
     std::optional<double> expected;
 };
+
+std::string ParseCaseName(const ::testing::TestParamInfo<ParseCase>& info) {
+    return testing::CaseName(info.param.text);
+}
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -49,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{u"1,5", 1.0}, ParseCase{u"\uff13", 0.0},
                       ParseCase{u"4e-320", 4e-320}, ParseCase{u"1.7976931348623157e308", kMax},
                       ParseCase{u"1.8e308", std::nullopt}, ParseCase{u"-1e400", std::nullopt},
-                      ParseCase{u"1e-400", std::nullopt}, ParseCase{u"0e-999", 0.0}));
+                      ParseCase{u"1e-400", std::nullopt}, ParseCase{u"0e-999", 0.0}),
+    ParseCaseName);
 
 TEST(ParseNumber, AThousandDigitNumberIsBeyondRange) {
     EXPECT_EQ(ParseNumber(u"1" + std::u16string(400, u'0')), std::nullopt);
@@ -73,6 +80,14 @@ struct FormatCase {
     std::u16string expected;
 };
 
+// Every digit a double holds, so that neighbouring values get their own names.
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+    std::ostringstream digits;
+    digits.precision(17);
+    digits << info.param.value;
+    return testing::CaseName(digits.str());
+}
+
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesGeneralFormWithFifteenDigits) {
@@ -91,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{1.23456789012345678e17, u"1.23456789012346E+17"},
                       FormatCase{0.0001, u"0.0001"}, FormatCase{0.00001, u"1E-05"},
                       FormatCase{1.5e-300, u"1.5E-300"}, FormatCase{kMax, u"1.79769313486232E+308"},
-                      FormatCase{4.9406564584124654e-324, u"4.94065645841247E-324"}));
+                      FormatCase{4.9406564584124654e-324, u"4.94065645841247E-324"}),
+    FormatCaseName);
 
 // Under a locale whose decimal point is a comma the conversions still use ".".
 class CommaLocaleTest : public ::testing::Test {

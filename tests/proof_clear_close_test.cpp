@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "logic/frm_velmora.h"
-#include "tests/recording_services.h"
+#include "tests/case_name.h"
+#include "tests/form_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,6 @@
 
 namespace velmora::testing {
 namespace {
-
-class FormTest : public ::testing::Test {
-protected:
-    void Calculate(const std::string& index, const std::string& start) {
-        window.Paste(TextBox::txtNthRoot, index);
-        window.Paste(TextBox::txtStartNumber, start);
-        form.cmdCalculate_Click();
-    }
-
-    RecordingServices window;
-    frmVelmora form{window};
-};
 
 struct ProofCase {
     std::string index;
@@ -35,10 +23,14 @@ std::ostream& operator<<(std::ostream& out, const ProofCase& c) {
     return out << "index '" << c.index << "', start '" << c.start << "'";
 }
 
+std::string NameOf(const ::testing::TestParamInfo<ProofCase>& info) {
+    return RootCaseName(info.param.index, info.param.start);
+}
+
 class ProofAfterCalculate : public FormTest, public ::testing::WithParamInterface<ProofCase> {};
 
 TEST_P(ProofAfterCalculate, ShowsThePowerOfTheStoredRoot) {
-    Calculate(GetParam().index, GetParam().start);
+    PasteAndCalculate(GetParam().index, GetParam().start);
     window.Forget();
 
     form.cmdProof_Click();
@@ -57,10 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ProofCase{"0", "0.5", "1"}, ProofCase{"3", "0", "0"},
                       ProofCase{".5", "9", "9"},
                       // No finite power: a pasted negative index with a root of 0.
-                      ProofCase{"-2", "0", "Too large to show"}));
+                      ProofCase{"-2", "0", "Too large to show"}),
+    NameOf);
 
 TEST_F(FormTest, ProofReadsOnlyTheSameNumberCaptionAndWritesOnlyTheCheckNumber) {
-    Calculate("3", "27");
+    PasteAndCalculate("3", "27");
     window.Forget();
 
     form.cmdProof_Click();
@@ -72,7 +65,7 @@ TEST_F(FormTest, ProofReadsOnlyTheSameNumberCaptionAndWritesOnlyTheCheckNumber) 
 }
 
 TEST_F(FormTest, ProofUsesTheStoredIndexNotTheBoxChangedSince) {
-    Calculate("3", "27");
+    PasteAndCalculate("3", "27");
     window.Paste(TextBox::txtNthRoot, "2");
 
     form.cmdProof_Click();
@@ -85,7 +78,7 @@ TEST_F(FormTest, ProofUsesTheStoredIndexNotTheBoxChangedSince) {
 TEST_F(FormTest, ProofWithNothingCalculatedOnlyMovesTheFocus) {
     for (const auto& [index, start] :
          std::vector<std::pair<std::string, std::string>>{{"", ""}, {"0", "5"}, {"0.001", "3"}}) {
-        Calculate(index, start);
+        PasteAndCalculate(index, start);
         const WorkingValues before = form.values();
         window.Forget();
 
@@ -99,7 +92,7 @@ TEST_F(FormTest, ProofWithNothingCalculatedOnlyMovesTheFocus) {
 }
 
 TEST_F(FormTest, ProofBeyondRangeKeepsTheOtherLabelsAndValues) {
-    Calculate("-2", "0");
+    PasteAndCalculate("-2", "0");
     const WorkingValues before = form.values();
 
     form.cmdProof_Click();
@@ -113,7 +106,7 @@ TEST_F(FormTest, ProofBeyondRangeKeepsTheOtherLabelsAndValues) {
 }
 
 TEST_F(FormTest, ClearEmptiesBoxesThenLabelsThenValuesAndFocusesTheIndex) {
-    Calculate("3", "27");
+    PasteAndCalculate("3", "27");
     form.cmdProof_Click();
     window.Forget();
 
@@ -152,7 +145,7 @@ TEST_F(FormTest, ClearKeepsTheRefusedKeyCount) {
 }
 
 TEST_F(FormTest, CloseOnlyEndsTheProgram) {
-    Calculate("3", "27");
+    PasteAndCalculate("3", "27");
     window.Forget();
 
     form.cmdClose_Click();

@@ -3,42 +3,26 @@
 
 #include "tests/recording_services.h"
 
+#include <cstdio>
+
 namespace velmora::testing {
 
-const char* Name(TextBox box) {
-    switch (box) {
-    case TextBox::txtNthRoot:
-        return "txtNthRoot";
-    case TextBox::txtStartNumber:
-        return "txtStartNumber";
-    }
-    return "?";
-}
-
-const char* Name(ResultLabel label) {
-    switch (label) {
-    case ResultLabel::lblResult:
-        return "lblResult";
-    case ResultLabel::lblSameNumber:
-        return "lblSameNumber";
-    case ResultLabel::lblNPower:
-        return "lblNPower";
-    case ResultLabel::lblCheckNumber:
-        return "lblCheckNumber";
-    }
-    return "?";
-}
-
 Text RecordingServices::ToText(const std::string& utf8) {
-    // Tests feed ASCII and the odd Latin-1 character; that is all this needs to carry.
     Text text;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte >= 0xC0 && i + 1 < utf8.size()) {
-            const auto next = static_cast<unsigned char>(utf8[++i]);
-            text.push_back(static_cast<char16_t>(((byte & 0x1F) << 6) | (next & 0x3F)));
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (code < 0x10000) {
+            text.push_back(static_cast<char16_t>(code));
         } else {
-            text.push_back(byte);
+            code -= 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
         }
     }
     return text;
@@ -46,11 +30,32 @@ Text RecordingServices::ToText(const std::string& utf8) {
 
 std::string RecordingServices::ToUtf8(const Text& text) {
     std::string utf8;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            utf8.push_back(static_cast<char>(c));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        const bool high = code >= 0xD800 && code < 0xDC00;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (code >= 0xD800 && code < 0xE000) {
+            // A lone surrogate has no UTF-8 form, so it shows as its hex code.
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\u{%04X}", static_cast<unsigned>(code));
+            utf8 += escape;
+            continue;
+        }
+        if (code < 0x80) {
+            utf8.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            utf8.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            utf8.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
         } else {
-            utf8 += "\\u" + std::to_string(static_cast<unsigned>(c));
+            utf8.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            utf8.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
         }
     }
     return utf8;

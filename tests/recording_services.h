@@ -56,7 +56,4 @@ private:
     bool ended = false;
 };
 
-const char* Name(TextBox box);
-const char* Name(ResultLabel label);
-
 } // namespace velmora::testing

@@ -22,12 +22,6 @@ using layout::ControlSpec;
 using layout::Kind;
 using layout::TwipsToPixels;
 
-constexpr std::array<std::string_view, 4> kButtonNames{"cmdCalculate", "cmdProof", "cmdClear",
-                                                       "cmdClose"};
-constexpr std::array<std::string_view, 2> kBoxNames{"txtNthRoot", "txtStartNumber"};
-constexpr std::array<std::string_view, 4> kLabelNames{"lblResult", "lblSameNumber", "lblNPower",
-                                                      "lblCheckNumber"};
-
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -114,11 +108,12 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-template <typename Widget, std::size_t N>
-void FindNamed(const QWidget& window, const std::array<std::string_view, N>& names,
-               std::array<Widget*, N>& found) {
+// Finds the child named after each of the control enum's values, in the enum's order.
+template <typename Control, typename Widget, std::size_t N>
+void FindNamed(const QWidget& window, std::array<Widget*, N>& found) {
     for (std::size_t i = 0; i < N; ++i) {
-        found[i] = window.findChild<Widget*>(ToQString(names[i]), Qt::FindDirectChildrenOnly);
+        found[i] = window.findChild<Widget*>(ToQString(Name(static_cast<Control>(i))),
+                                             Qt::FindDirectChildrenOnly);
     }
 }
 
@@ -168,9 +163,9 @@ VelmoraWindow::VelmoraWindow() {
     // Outside a dialog Qt never gives the default back to a button that lost the focus.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
 
-    FindNamed(*this, kButtonNames, buttons_);
-    FindNamed(*this, kBoxNames, boxes_);
-    FindNamed(*this, kLabelNames, labels_);
+    FindNamed<CommandButton>(*this, buttons_);
+    FindNamed<TextBox>(*this, boxes_);
+    FindNamed<ResultLabel>(*this, labels_);
 }
 
 VelmoraWindow::~VelmoraWindow() {

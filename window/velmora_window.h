@@ -18,6 +18,20 @@ namespace velmora {
 
 enum class CommandButton { cmdCalculate, cmdProof, cmdClear, cmdClose };
 
+constexpr const char* Name(CommandButton button) {
+    switch (button) {
+    case CommandButton::cmdCalculate:
+        return "cmdCalculate";
+    case CommandButton::cmdProof:
+        return "cmdProof";
+    case CommandButton::cmdClear:
+        return "cmdClear";
+    case CommandButton::cmdClose:
+        return "cmdClose";
+    }
+    return "";
+}
+
 // The window of the form, built from the layout table and left hidden. It knows its
 // controls by name, not what their events do.
 class VelmoraWindow : public QWidget {

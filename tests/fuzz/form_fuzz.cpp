@@ -121,8 +121,8 @@ public:
         }
 
         for (const std::string& call : window_.Calls()) {
-            Require(call == std::string("GetText ") + velmora::testing::Name(box) ||
-                        call == "Beep" || call.starts_with("ShowInformation "),
+            Require(call == std::string("GetText ") + velmora::Name(box) || call == "Beep" ||
+                        call.starts_with("ShowInformation "),
                     "the key filter made the call: " + call);
         }
         Require(BoxText(box) == before && BoxText(Other(box)) == other,

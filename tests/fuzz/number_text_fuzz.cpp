@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/number_text.h"
+#include "tests/recording_services.h"
 
 #include <cmath>
 #include <cstddef>
@@ -18,18 +19,10 @@ using velmora::FormatNumber;
 using velmora::ParseNumber;
 using velmora::Text;
 
-std::string Printable(const Text& text) {
-    std::string out;
-    for (const char16_t c : text) {
-        out += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c))
-                                     : "\\u" + std::to_string(static_cast<unsigned>(c));
-    }
-    return out;
-}
-
 void Require(bool holds, const char* what, const Text& text) {
     if (!holds) {
-        std::fprintf(stderr, "number text: %s (text \"%s\")\n", what, Printable(text).c_str());
+        std::fprintf(stderr, "number text: %s (text \"%s\")\n", what,
+                     velmora::testing::RecordingServices::ToUtf8(text).c_str());
         std::abort();
     }
 }

@@ -21,6 +21,10 @@ struct LongPaste {
     QString message;
 };
 
+void PrintTo(const LongPaste& paste, std::ostream* out) {
+    *out << paste.name;
+}
+
 class MillionDigitPaste : public ::testing::TestWithParam<LongPaste> {};
 
 TEST_P(MillionDigitPaste, CalculateAndProofAnswerWithoutLosingTheText) {

@@ -3,10 +3,10 @@
 
 #include "tests/window/program.h"
 
-#include "app/wiring.h"
-
 #include <QApplication>
 #include <QTest>
+
+#include <memory>
 
 namespace velmora::testing {
 
@@ -51,12 +51,12 @@ void CountingServices::EndProgram() {
     real_.EndProgram();
 }
 
-Program::Program() {
-    Bind(window, form);
-}
+Program::Program()
+    : velmora::Program([](FormServices& real) { return std::make_unique<CountingServices>(real); }),
+      services(static_cast<CountingServices&>(*wrapper)) {}
 
 bool Program::ShowActive() {
-    Show(window);
+    Show();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
 }

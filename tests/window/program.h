@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include "logic/frm_velmora.h"
-#include "window/qt_form_services.h"
-#include "window/velmora_window.h"
+#include "app/program.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -39,8 +37,8 @@ private:
     int beeps_ = 0;
 };
 
-// The program as app/ puts it together, with the beeps counted.
-struct Program {
+// The program as app/ puts it together, with the calls and beeps counted.
+struct Program : velmora::Program {
     Program();
 
     // Shows the window and waits until it is the active one, so keys go through focus routing.
@@ -58,10 +56,7 @@ struct Program {
     QString BoxText(TextBox box) const;
     QString FocusName() const;
 
-    VelmoraWindow window;
-    QtFormServices real{window};
-    CountingServices services{real};
-    frmVelmora form{services};
+    CountingServices& services;
 };
 
 struct SeenBox {

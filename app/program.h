@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "logic/frm_velmora.h"
+#include "window/qt_form_services.h"
+#include "window/velmora_window.h"
+
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+// The whole program: the window, its services, and the form bound to the window's events.
+// The window stays hidden until Show().
+struct Program {
+    // Makes what stands between the form and the window's services, e.g. a layer that watches
+    // the calls; without one the form calls the window's services directly.
+    using Wrap = std::function<std::unique_ptr<FormServices>(FormServices& window)>;
+
+    explicit Program(const Wrap& wrap = {});
+
+    // Shows the window with the focus in txtNthRoot.
+    void Show();
+
+    VelmoraWindow window;
+    QtFormServices real{window};
+    std::unique_ptr<FormServices> wrapper;
+    frmVelmora form;
+};
+
+} // namespace velmora
