@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long the window takes to answer Calculate and Proof after a million-digit paste.
+// How long the window takes to answer Calculate and Proof after the longest paste a box takes.
 #include "app/wiring.h"
 #include "logic/frm_velmora.h"
+#include "window/length_limit.h"
 #include "window/qt_form_services.h"
 #include "window/velmora_window.h"
 
@@ -34,14 +35,14 @@ int main(int argc, char* argv[]) {
     velmora::Show(window);
     QApplication::processEvents();
 
-    const QString zeros(1'000'000, QLatin1Char('0'));
+    const QString zeros(velmora::kBoxLengthLimit - 2, QLatin1Char('0'));
     struct Case {
         const char* label;
         QString index;
         QString start;
     };
-    const Case cases[] = {{"million digits in the number box", "3", "8." + zeros},
-                          {"million digits in the index box", "3." + zeros, "8"}};
+    const Case cases[] = {{"longest text in the number box", "3", "8." + zeros},
+                          {"longest text in the index box", "3." + zeros, "8"}};
     constexpr int kRuns = 11;
     for (const Case& c : cases) {
         std::vector<double> paste, calculate, proof;

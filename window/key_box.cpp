@@ -5,6 +5,7 @@
 
 #include "services/key_codes.h"
 #include "window/key_ascii.h"
+#include "window/length_limit.h"
 
 #include <QKeyEvent>
 
@@ -13,6 +14,7 @@
 namespace velmora {
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
+    LimitLength(*this);
     setMaxLength(std::numeric_limits<int>::max());
     // Composed text would reach the box without a key press.
     setAttribute(Qt::WA_InputMethodEnabled, false);

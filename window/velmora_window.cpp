@@ -51,7 +51,9 @@ QFont FontOf(const layout::FontSpec& entry) {
 
 QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
     const layout::Settings& settings = entry.settings;
-    auto* label = new QLabel(parent);
+    const bool result =
+        std::find(kLabelNames.begin(), kLabelNames.end(), entry.name) != kLabelNames.end();
+    QLabel* label = result ? new AnswerLabel(parent) : new QLabel(parent);
     // Captions come from the boxes and must show as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQString(entry.caption));
@@ -177,7 +179,7 @@ KeyBox& VelmoraWindow::Box(TextBox box) const {
     return *boxes_[static_cast<std::size_t>(box)];
 }
 
-QLabel& VelmoraWindow::Label(ResultLabel label) const {
+AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
     return *labels_[static_cast<std::size_t>(label)];
 }
 

@@ -149,7 +149,7 @@ TEST(Layout, ResultLabelsHaveABorderTheirBackgroundAndTheirAlignment) {
     }
 }
 
-TEST(Layout, ALongCaptionIsCutOffAndTheLabelKeepsItsSize) {
+TEST(Layout, ALongCaptionLeavesTheLabelItsSize) {
     Program program;
     QLabel& result = program.window.Label(ResultLabel::lblResult);
     const QRect before = result.geometry();
