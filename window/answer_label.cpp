@@ -35,7 +35,7 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * LinearChannel(colour.blueF());
 }
 
-// The roles tried for text on a background, the one the palette pairs with it first.
+// The roles tried for text on a background: the palette's pair for it first where it has one.
 std::vector<QPalette::ColorRole> TextRolesOn(QPalette::ColorRole background) {
     if (background == QPalette::ToolTipBase) {
         return {QPalette::ToolTipText, QPalette::WindowText, QPalette::Text};
