@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long the window takes to answer Calculate and Proof after a million-digit paste.
+// How long the window takes to answer Calculate and Proof after the longest paste a box takes.
 #include "app/program.h"
+#include "window/length_limit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,14 +30,14 @@ int main(int argc, char* argv[]) {
     const velmora::VelmoraWindow& window = program.window;
     QApplication::processEvents();
 
-    const QString zeros(1'000'000, QLatin1Char('0'));
+    const QString zeros(velmora::kBoxLengthLimit - 2, QLatin1Char('0'));
     struct Case {
         const char* label;
         QString index;
         QString start;
     };
-    const Case cases[] = {{"million digits in the number box", "3", "8." + zeros},
-                          {"million digits in the index box", "3." + zeros, "8"}};
+    const Case cases[] = {{"longest text in the number box", "3", "8." + zeros},
+                          {"longest text in the index box", "3." + zeros, "8"}};
     constexpr int kRuns = 11;
     for (const Case& c : cases) {
         std::vector<double> paste, calculate, proof;

@@ -5,6 +5,7 @@
 
 #include "services/key_codes.h"
 #include "window/key_ascii.h"
+#include "window/length_limit.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 namespace velmora {
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
+    LimitLength(*this);
     setMaxLength(std::numeric_limits<int>::max());
 }
 

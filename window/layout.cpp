@@ -14,6 +14,7 @@ constexpr Settings ProofRowLabel(std::string_view description, Align align = Ali
     return {.align = align,
             .border = true,
             .background = Background::ToolTipBase,
+            .answer = true,
             .accessibleDescription = description};
 }
 
@@ -45,7 +46,7 @@ const std::array<ControlSpec, 20> kControls{{
     {"lblSameNumber",  Kind::Label,         1920, 2880, 1575, 255, "",          8,
         ProofRowLabel("Proof: the root")},
     {"lblResult",      Kind::Label,         4440, 1440, 2055, 255, "",          7,
-        {.border = true, .background = Background::HighlightedText,
+        {.border = true, .background = Background::HighlightedText, .answer = true,
          .accessibleDescription = "Result: the N-th root of the number"}},
     {"Line2",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line1",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},

@@ -28,6 +28,8 @@ struct Settings {
     bool isDefault = false;
     // Sizes itself to its caption and stands centred across the client area.
     bool banner = false;
+    // Shows an answer: fits its whole text in its box and offers to copy it.
+    bool answer = false;
     const FontSpec* font = nullptr;
     // What a screen reader says the control is; empty keeps the toolkit's default.
     std::string_view accessibleName = {};

@@ -36,7 +36,7 @@ Text QtFormServices::GetCaption(ResultLabel label) const {
 }
 
 void QtFormServices::SetCaption(ResultLabel label, const Text& caption) {
-    window_.Label(label).setText(ToQString(caption));
+    window_.Label(label).SetCaption(ToQString(caption));
 }
 
 void QtFormServices::SetFocus(TextBox box) {

@@ -46,7 +46,7 @@ QFont FontOf(const layout::FontSpec& entry) {
 
 QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
     const layout::Settings& settings = entry.settings;
-    auto* label = new QLabel(parent);
+    QLabel* label = settings.answer ? new AnswerLabel(parent) : new QLabel(parent);
     // Captions come from the boxes and must show as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQString(entry.caption));
@@ -181,7 +181,7 @@ KeyBox& VelmoraWindow::Box(TextBox box) const {
     return *boxes_[static_cast<std::size_t>(box)];
 }
 
-QLabel& VelmoraWindow::Label(ResultLabel label) const {
+AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
     return *labels_[static_cast<std::size_t>(label)];
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "services/form_services.h"
+#include "window/answer_label.h"
 #include "window/key_box.h"
 
-#include <QLabel>
 #include <QLine>
 #include <QPushButton>
 #include <QWidget>
@@ -43,7 +43,7 @@ public:
 
     QPushButton& Button(CommandButton button) const;
     KeyBox& Box(TextBox box) const;
-    QLabel& Label(ResultLabel label) const;
+    AnswerLabel& Label(ResultLabel label) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,7 +54,7 @@ private:
 
     std::array<QPushButton*, 4> buttons_{};
     std::array<KeyBox*, 2> boxes_{};
-    std::array<QLabel*, 4> labels_{};
+    std::array<AnswerLabel*, 4> labels_{};
     // Qt drops isDefault() when an auto-default button loses the focus.
     QPushButton* defaultButton_ = nullptr;
     QMetaObject::Connection focusWatch_;

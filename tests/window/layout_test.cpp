@@ -182,7 +182,7 @@ TEST(Layout, ATypedDigitStandsAtTheRightInTheIndexBoxAndAtTheLeftInTheNumberBox)
     }
 }
 
-TEST(Layout, ALongCaptionIsCutOffAndTheLabelKeepsItsSize) {
+TEST(Layout, ALongCaptionLeavesTheLabelItsSize) {
     Program program;
     QLabel& result = program.window.Label(ResultLabel::lblResult);
     const QRect before = result.geometry();

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/window/program.h"
+#include "window/length_limit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace velmora::testing {
 namespace {
 
-const QString kMillionDigits(1'000'000, QLatin1Char('9'));
+QString Repeated(qsizetype count, char character) {
+    return QString(count, QLatin1Char(character));
+}
 
 struct LongPaste {
     const char* name;
@@ -25,10 +29,11 @@ void PrintTo(const LongPaste& paste, std::ostream* out) {
     *out << paste.name;
 }
 
-class MillionDigitPaste : public ::testing::TestWithParam<LongPaste> {};
+class PasteUpToTheLimit : public ::testing::TestWithParam<LongPaste> {};
 
-TEST_P(MillionDigitPaste, CalculateAndProofAnswerWithoutLosingTheText) {
+TEST_P(PasteUpToTheLimit, CalculateAndProofAnswerWithoutLosingTheText) {
     const LongPaste& paste = GetParam();
+    ASSERT_EQ(paste.start.size(), kBoxLengthLimit);
     Program program;
     ASSERT_TRUE(program.ShowActive());
     program.window.Box(TextBox::txtNthRoot).setText(QString::fromLatin1(paste.index));
@@ -53,14 +58,58 @@ TEST_P(MillionDigitPaste, CalculateAndProofAnswerWithoutLosingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, MillionDigitPaste,
+    Texts, PasteUpToTheLimit,
     ::testing::Values(
-        LongPaste{"NineNineNine", "3", kMillionDigits, "",
+        LongPaste{"NineNineNine", "3", Repeated(kBoxLengthLimit, '9'), "",
                   "The number is too large or too small for this calculator."},
-        LongPaste{"EightPointZeros", "3", "8." + QString(1'000'000, QLatin1Char('0')), "2", ""},
-        LongPaste{"ZeroPointZerosOne", "3", "0." + QString(1'000'000, QLatin1Char('0')) + "1", "",
+        LongPaste{"EightPointZeros", "3", "8." + Repeated(kBoxLengthLimit - 2, '0'), "2", ""},
+        LongPaste{"ZeroPointZerosOne", "3", "0." + Repeated(kBoxLengthLimit - 3, '0') + "1", "",
                   "The number is too large or too small for this calculator."}),
     [](const ::testing::TestParamInfo<LongPaste>& info) { return info.param.name; });
+
+struct RefusedPaste {
+    const char* name;
+    QString held;
+    QString pasted;
+};
+
+class PastePastTheLimit : public ::testing::TestWithParam<RefusedPaste> {};
+
+// Shift+Insert is the paste key that the key filter lets through to the box.
+TEST_P(PastePastTheLimit, IsRefusedWholeWithTheBeepAndTheBoxKeepsItsText) {
+    const RefusedPaste& paste = GetParam();
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    KeyBox& box = program.window.Box(TextBox::txtStartNumber);
+    box.setText(paste.held);
+    box.setFocus();
+    QApplication::clipboard()->setText(paste.pasted);
+    QSignalSpy beeps(&box, &QLineEdit::inputRejected);
+
+    program.Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), paste.held);
+    box.paste();
+    EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), paste.held);
+    EXPECT_EQ(beeps.count(), 2);
+    EXPECT_EQ(program.services.Calls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastePastTheLimit,
+    ::testing::Values(RefusedPaste{"MillionDigits", "27", Repeated(1'000'000, '9')},
+                      RefusedPaste{"OneOverTheLimit", "", Repeated(kBoxLengthLimit + 1, '8')},
+                      RefusedPaste{"PastTheLimitWithTheHeldText", "8.",
+                                   Repeated(kBoxLengthLimit - 1, '0')}),
+    [](const ::testing::TestParamInfo<RefusedPaste>& info) { return info.param.name; });
+
+TEST(PasteUpToTheLimit, ShiftInsertPastesIntoTheBox) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.window.Box(TextBox::txtStartNumber).setFocus();
+    QApplication::clipboard()->setText(Repeated(kBoxLengthLimit, '8'));
+    program.Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), Repeated(kBoxLengthLimit, '8'));
+}
 
 } // namespace
 } // namespace velmora::testing

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/program.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMenu>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <tuple>
+
+namespace velmora::testing {
+namespace {
+
+constexpr ResultLabel kNumberLabels[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
+                                         ResultLabel::lblCheckNumber};
+constexpr ResultLabel kAllLabels[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
+                                      ResultLabel::lblNPower, ResultLabel::lblCheckNumber};
+
+// The widest captions a number label can get: 15 digits and a three-digit exponent, with the
+// widest of the digits and signs, and the proof's own message.
+const char* const kWidestCaptions[] = {"1.23456789012345E-308", "8.88888888888888E+307",
+                                       "4.94065645841247E-324", "1.79769313486232E+308",
+                                       "Too large to show"};
+
+std::string NameOf(const QWidget& widget) {
+    return widget.objectName().toStdString();
+}
+
+class FontGuard {
+public:
+    explicit FontGuard(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~FontGuard() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_;
+};
+
+class PaletteGuard {
+public:
+    PaletteGuard() : saved_(QApplication::palette()) {}
+    ~PaletteGuard() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+class DesktopFont : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) {
+    const auto [family, points] = GetParam();
+    QFont desktop(QString::fromLatin1(family));
+    desktop.setPointSize(points);
+    if (QFontInfo(desktop).family() != desktop.family()) {
+        GTEST_SKIP() << family << " is not installed";
+    }
+    FontGuard guard(desktop);
+    Program program;
+    for (const ResultLabel label : kNumberLabels) {
+        AnswerLabel& control = program.window.Label(label);
+        const QRect box = control.geometry();
+        for (const char* caption : kWidestCaptions) {
+            program.real.SetCaption(label, Text(caption, caption + std::strlen(caption)));
+            const QFont shown = control.ShownFont();
+            EXPECT_EQ(control.ShownText(), caption) << NameOf(control);
+            EXPECT_EQ(QFontInfo(shown).family(), desktop.family()) << NameOf(control);
+            EXPECT_GE(QFontInfo(shown).pointSizeF(), kLegiblePointSize) << NameOf(control);
+            EXPECT_TRUE(shown.letterSpacing() == 0 || shown.letterSpacing() >= kTightestSpacing)
+                << NameOf(control);
+            EXPECT_LE(QFontMetricsF(shown, &control).horizontalAdvance(caption),
+                      control.contentsRect().width())
+                << NameOf(control) << " " << caption;
+            EXPECT_EQ(control.geometry(), box) << NameOf(control);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont,
+                         ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
+                                            ::testing::Values(9, 10, 11, 12)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             std::erase(name, ' ');
+                             return name + std::to_string(std::get<1>(info.param));
+                         });
+
+TEST(AnswerLabel, ACaptionThatFitsKeepsTheDesktopFont) {
+    Program program;
+    program.real.SetCaption(ResultLabel::lblResult, u"1.4142135623731");
+    EXPECT_EQ(program.window.Label(ResultLabel::lblResult).ShownFont(), QApplication::font());
+}
+
+TEST(AnswerLabel, AnIndexTooLongToShowEndsInAnEllipsisAndStaysWholeEverywhereElse) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const std::string index = "3.000000000000000000000000001";
+    program.CalculateByKeys(index, "27");
+    AnswerLabel& power = program.window.Label(ResultLabel::lblNPower);
+    const QString whole = QString::fromStdString(index);
+
+    const QString shown = power.ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(QFontMetricsF(power.ShownFont(), &power).horizontalAdvance(shown),
+              power.contentsRect().width());
+    EXPECT_EQ(power.text(), whole);
+    EXPECT_EQ(power.toolTip(), whole);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&power)->text(QAccessible::Name), whole);
+    EXPECT_EQ(program.real.GetCaption(ResultLabel::lblNPower), whole.toStdU16String());
+}
+
+// The label's pixel that stands out most from its background.
+double StrongestContrast(const QImage& image, const QColor& background) {
+    double strongest = 1.0;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x) {
+            strongest = std::max(strongest, ContrastRatio(image.pixelColor(x, y), background));
+        }
+    }
+    return strongest;
+}
+
+struct Scheme {
+    const char* name;
+    QPalette palette;
+};
+
+QPalette Palette(std::initializer_list<std::pair<QPalette::ColorRole, const char*>> colours) {
+    QPalette palette = QApplication::palette();
+    for (const auto& [role, colour] : colours) {
+        palette.setColor(role, QColor(QString::fromLatin1(colour)));
+    }
+    return palette;
+}
+
+// Light is the toolkit's own; dark is qt6ct's "darker"; the two high-contrast schemes are the
+// usual black and white ones; in the last no window role reads on the result's background.
+std::vector<Scheme> Schemes() {
+    using R = QPalette::ColorRole;
+    return {
+        {"light", QApplication::style()->standardPalette()},
+        {"darker", Palette({{R::WindowText, "#ffffff"},
+                            {R::Text, "#ffffff"},
+                            {R::ButtonText, "#ffffff"},
+                            {R::Base, "#3d3d3d"},
+                            {R::Window, "#222020"},
+                            {R::Highlight, "#12608a"},
+                            {R::HighlightedText, "#f9f9f9"},
+                            {R::ToolTipBase, "#3f3f36"},
+                            {R::ToolTipText, "#ffffff"}})},
+        {"high contrast black", Palette({{R::WindowText, "#ffffff"},
+                                         {R::Text, "#ffffff"},
+                                         {R::Base, "#000000"},
+                                         {R::Window, "#000000"},
+                                         {R::Highlight, "#1aebff"},
+                                         {R::HighlightedText, "#000000"},
+                                         {R::ToolTipBase, "#000000"},
+                                         {R::ToolTipText, "#ffff00"}})},
+        {"high contrast white", Palette({{R::WindowText, "#000000"},
+                                         {R::Text, "#000000"},
+                                         {R::Base, "#ffffff"},
+                                         {R::Window, "#ffffff"},
+                                         {R::Highlight, "#37006e"},
+                                         {R::HighlightedText, "#ffffff"},
+                                         {R::ToolTipBase, "#ffffff"},
+                                         {R::ToolTipText, "#000000"}})},
+        {"no role reads", Palette({{R::WindowText, "#808080"},
+                                   {R::Text, "#808080"},
+                                   {R::Highlight, "#808080"},
+                                   {R::Window, "#808080"},
+                                   {R::HighlightedText, "#909090"},
+                                   {R::ToolTipBase, "#909090"},
+                                   {R::ToolTipText, "#808080"}})},
+    };
+}
+
+TEST(AnswerLabel, TextReadsOnItsBackgroundInEverySchemeAndFollowsALiveChange) {
+    PaletteGuard guard;
+    Program program;
+    for (const ResultLabel label : kAllLabels) {
+        program.real.SetCaption(label, u"E-8");
+    }
+    // One window through every scheme in turn, as a desktop changes it while the program runs.
+    for (const Scheme& scheme : Schemes()) {
+        QApplication::setPalette(scheme.palette);
+        QCoreApplication::processEvents();
+        for (const ResultLabel label : kAllLabels) {
+            AnswerLabel& control = program.window.Label(label);
+            const QColor background = scheme.palette.color(control.backgroundRole());
+            EXPECT_GE(ContrastRatio(control.TextColour(), background), 4.5)
+                << scheme.name << " " << NameOf(control);
+            EXPECT_GE(StrongestContrast(control.grab().toImage(), background), 4.5)
+                << scheme.name << " " << NameOf(control);
+        }
+    }
+}
+
+TEST(AnswerLabel, InTheLightSchemeTextIsTheDarkTextOfItsPalette) {
+    PaletteGuard guard;
+    const QPalette light = QApplication::style()->standardPalette();
+    QApplication::setPalette(light);
+    Program program;
+    EXPECT_EQ(program.window.Label(ResultLabel::lblResult).TextColour(),
+              light.color(QPalette::WindowText));
+    EXPECT_EQ(program.window.Label(ResultLabel::lblSameNumber).TextColour(),
+              light.color(QPalette::ToolTipText));
+    EXPECT_LT(light.color(QPalette::WindowText).lightnessF(), 0.2);
+    EXPECT_LT(light.color(QPalette::ToolTipText).lightnessF(), 0.2);
+}
+
+// Right-clicks the label as a mouse does and gives the menu that opens, if any.
+QMenu* OpenMenu(Program& program, const QWidget& label) {
+    QTest::mouseClick(program.window.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      label.geometry().center());
+    QTest::qWait(0);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+TEST(AnswerLabel, RightClickCopyPutsTheWholeCaptionOnTheClipboardAndLeavesTheFocus) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.CalculateByKeys("3.000000000000000000000000001", "2");
+    program.Click(program.window.Button(CommandButton::cmdProof));
+    program.window.Box(TextBox::txtNthRoot).setFocus();
+    const int calls = program.services.Calls();
+
+    for (const ResultLabel label : kAllLabels) {
+        const AnswerLabel& control = program.window.Label(label);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QMenu* menu = OpenMenu(program, control);
+        ASSERT_NE(menu, nullptr) << NameOf(control);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), 1) << NameOf(control);
+        EXPECT_EQ(actions[0]->text(), "&Copy");
+        EXPECT_TRUE(actions[0]->isEnabled()) << NameOf(control);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(actions[0]).center());
+        EXPECT_EQ(QApplication::clipboard()->text(), control.text()) << NameOf(control);
+        EXPECT_FALSE(control.text().isEmpty()) << NameOf(control);
+        EXPECT_EQ(program.FocusName(), "txtNthRoot") << NameOf(control);
+    }
+    EXPECT_EQ(program.services.Calls(), calls);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              program.window.Label(ResultLabel::lblCheckNumber).text());
+}
+
+TEST(AnswerLabel, CopyIsDisabledWhileTheLabelIsEmpty) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    QMenu* menu = OpenMenu(program, program.window.Label(ResultLabel::lblResult));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    menu->close();
+    EXPECT_EQ(program.FocusName(), "txtNthRoot");
+}
+
+} // namespace
+} // namespace velmora::testing
