@@ -16,6 +16,7 @@ namespace velmora {
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     LimitLength(*this);
+    // Qt's own maximum would cut a long paste down before the limit could refuse it whole.
     setMaxLength(std::numeric_limits<int>::max());
 }
 
