@@ -21,4 +21,11 @@ agree "the metainfo's latest release" \
 agree "the manual page" "$(zcat "$share/man/man1/velmora.1.gz" | sed -n 's/^\.TH .*"Velmora \([^"]*\)".*/\1/p')"
 agree "the changelog's latest entry" \
     "$(zcat "$share/doc/velmora/changelog.gz" | sed -n '1s/^velmora (\([^)]*\)).*/\1/p')"
-echo "package, metainfo, manual page and changelog all say $version"
+
+# The latest release's date agrees too.
+release_date=$(grep -o -m 1 '<release [^>]*date="[^"]*"' "$share/metainfo/org.velmora.velmora.metainfo.xml" |
+    sed 's/.*date="\([^"]*\)"/\1/')
+changelog_date=$(zcat "$share/doc/velmora/changelog.gz" | sed -n '0,/^ -- .*>  \(.*\)$/s//\1/p' | tail -n 1)
+[ "$(date -u -d "$changelog_date" +%F)" = "$release_date" ] ||
+    { echo "the changelog dates the release $changelog_date, the metainfo $release_date" >&2; exit 1; }
+echo "package, metainfo, manual page and changelog all say $version of $release_date"
