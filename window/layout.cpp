@@ -3,6 +3,8 @@
 
 #include "window/layout.h"
 
+#include "services/version.h"
+
 namespace velmora::layout {
 namespace {
 
@@ -32,7 +34,7 @@ const std::array<ControlSpec, 20> kControls{{
     {"txtStartNumber", Kind::TextBox,       1800, 1440, 1575, 285, "",          1,
         {.accessibleName = "Number to take the root of"}},
     {"cmdCalculate",   Kind::CommandButton, 4920, 1920, 1215, 495, "Calculate", 2,  {.isDefault = true}},
-    {"Label2",         Kind::Label,          240, 3720,  840, 435, "Version\n1.0", 11, {}},
+    {"Label2",         Kind::Label,          240, 3720,  840, 435, "Version\n" VELMORA_VERSION, 11, {}},
     {"Line8",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line7",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line6",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},

@@ -28,7 +28,7 @@ file "$prefix/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' ||
     { echo "the 48x48 icon is not 48 x 48" >&2; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
 [ "$exec_line" = velmora ] || { echo "unexpected Exec line: $exec_line" >&2; exit 1; }
 
