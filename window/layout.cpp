@@ -34,7 +34,9 @@ const std::array<ControlSpec, 20> kControls{{
     {"txtStartNumber", Kind::TextBox,       1800, 1440, 1575, 285, "",          1,
         {.accessibleName = "Number to take the root of"}},
     {"cmdCalculate",   Kind::CommandButton, 4920, 1920, 1215, 495, "Calculate", 2,  {.isDefault = true}},
-    {"Label2",         Kind::Label,          240, 3720,  840, 435, "Version\n" VELMORA_VERSION, 11, {}},
+    // One short line, so that the notice fits its box at every usual desktop font.
+    {"Label2",         Kind::Label,          240, 3720,  840, 435, "v" VELMORA_VERSION, 11,
+        {.accessibleName = "Version " VELMORA_VERSION}},
     {"Line8",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line7",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Line6",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},

@@ -38,7 +38,7 @@ TEST(Accessibility, AfterARootAndItsProofAScreenReaderHearsWhatEachControlIsAndS
         {"cmdClear", QAccessible::Button, "Clear", ""},
         {"cmdClose", QAccessible::Button, "Close", ""},
         {"Label1", QAccessible::StaticText, "VELMORA", ""},
-        {"Label2", QAccessible::StaticText, "Version\n" PROJECT_VERSION, ""},
+        {"Label2", QAccessible::StaticText, "Version " PROJECT_VERSION, ""},
         {"lblResult", QAccessible::StaticText, "3", "Result: the N-th root of the number"},
         {"lblSameNumber", QAccessible::StaticText, "3", "Proof: the root"},
         {"lblNPower", QAccessible::StaticText, "3", "Proof: the power N"},

@@ -94,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont,
                              return name + std::to_string(std::get<1>(info.param));
                          });
 
+TEST_P(DesktopFont, TheNoticeFitsItsBox) {
+    const auto [family, points] = GetParam();
+    QFont desktop(QString::fromLatin1(family));
+    desktop.setPointSize(points);
+    if (QFontInfo(desktop).family() != desktop.family()) {
+        GTEST_SKIP() << family << " is not installed";
+    }
+    FontGuard guard(desktop);
+    Program program;
+    const auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(notice, nullptr);
+    const QRect needed = notice->fontMetrics().boundingRect(notice->contentsRect(),
+                                                            notice->alignment(), notice->text());
+    EXPECT_TRUE(notice->contentsRect().contains(needed))
+        << needed.width() << "x" << needed.height();
+}
+
 TEST(AnswerLabel, ACaptionThatFitsKeepsTheDesktopFont) {
     Program program;
     program.real.SetCaption(ResultLabel::lblResult, u"1.4142135623731");
