@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 namespace velmora::testing {
@@ -46,25 +47,24 @@ private:
     QFont saved_;
 };
 
-class PaletteGuard {
-public:
-    PaletteGuard() : saved_(QApplication::palette()) {}
-    ~PaletteGuard() { QApplication::setPalette(saved_); }
+// Runs each test with a desktop font of the family and size given.
+class DesktopFont : public ::testing::TestWithParam<std::tuple<const char*, int>> {
+protected:
+    void SetUp() override {
+        const auto [family, points] = GetParam();
+        desktop.setFamily(QString::fromLatin1(family));
+        desktop.setPointSize(points);
+        if (QFontInfo(desktop).family() != desktop.family()) {
+            GTEST_SKIP() << family << " is not installed";
+        }
+        guard.emplace(desktop);
+    }
 
-private:
-    QPalette saved_;
+    QFont desktop;
+    std::optional<FontGuard> guard;
 };
 
-class DesktopFont : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
-
 TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) {
-    const auto [family, points] = GetParam();
-    QFont desktop(QString::fromLatin1(family));
-    desktop.setPointSize(points);
-    if (QFontInfo(desktop).family() != desktop.family()) {
-        GTEST_SKIP() << family << " is not installed";
-    }
-    FontGuard guard(desktop);
     Program program;
     for (const ResultLabel label : kNumberLabels) {
         AnswerLabel& control = program.window.Label(label);
@@ -95,13 +95,6 @@ INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont,
                          });
 
 TEST_P(DesktopFont, TheNoticeFitsItsBox) {
-    const auto [family, points] = GetParam();
-    QFont desktop(QString::fromLatin1(family));
-    desktop.setPointSize(points);
-    if (QFontInfo(desktop).family() != desktop.family()) {
-        GTEST_SKIP() << family << " is not installed";
-    }
-    FontGuard guard(desktop);
     Program program;
     const auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(notice, nullptr);

@@ -190,15 +190,6 @@ TEST(Layout, ALongCaptionLeavesTheLabelItsSize) {
     EXPECT_EQ(result.geometry(), before);
 }
 
-class PaletteGuard {
-public:
-    PaletteGuard() : saved_(QApplication::palette()) {}
-    ~PaletteGuard() { QApplication::setPalette(saved_); }
-
-private:
-    QPalette saved_;
-};
-
 TEST(Layout, ResultLabelBackgroundsFollowAChangeOfColourScheme) {
     Program program;
     PaletteGuard guard;

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -57,6 +58,16 @@ struct Program : velmora::Program {
     QString FocusName() const;
 
     CountingServices& services;
+};
+
+// Puts the application's colour scheme back as it was when the guard was made.
+class PaletteGuard {
+public:
+    PaletteGuard() : saved_(QApplication::palette()) {}
+    ~PaletteGuard() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
 };
 
 struct SeenBox {
