@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 DEPS = @bash scripts/install-deps
 
-.PHONY: all build run check test format format-check test-sanitizers fuzz clean
+.PHONY: all build run check test test-export format format-check test-sanitizers fuzz clean
 
 all: build
 
@@ -30,8 +30,14 @@ check: build
 test: format-check build
 	$(DEPS) check test
 	ctest --preset dev -j $(JOBS)
+	$(MAKE) --no-print-directory test-export
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory test-sanitizers
+
+# The licence check on the tree as a release tarball holds it: no .git, the build folder inside.
+test-export:
+	$(DEPS) build test
+	bash scripts/check-export
 
 format format-check:
 	$(DEPS) build format
@@ -49,4 +55,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz
 
 clean:
-	rm -rf build build-asan build-fuzz build-release
+	rm -rf build build-asan build-fuzz build-release build-export
