@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 DEPS = @bash scripts/install-deps
 
-.PHONY: all build run check test test-export format format-check test-sanitizers fuzz clean
+.PHONY: all build run check package test test-export format format-check test-sanitizers fuzz clean
 
 all: build
 
@@ -25,6 +25,11 @@ run: build
 check: build
 	$(DEPS) check
 	ctest --preset quick -j $(JOBS)
+
+# The Release build, configured, built, tested and packaged into build-release/.
+package:
+	$(DEPS) build check test
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset release
 
 # The format check comes first, the sanitizer suite last so the run closes on its test summary.
 test: format-check build
