@@ -19,7 +19,7 @@ build:
 	cmake --build --preset dev -j $(JOBS)
 
 run: build
-	@bash scripts/run-window build/app/velmora
+	build/app/velmora
 
 # The unit and window tests and the corpus replay: the loop to run after each change.
 check: build

@@ -10,14 +10,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include <limits>
-
 namespace velmora {
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     LimitLength(*this);
-    // Qt's own maximum would cut a long paste down before the limit could refuse it whole.
-    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -16,6 +16,10 @@
 
 namespace velmora {
 
+namespace layout {
+struct ControlSpec;
+}
+
 enum class CommandButton { cmdCalculate, cmdProof, cmdClear, cmdClose };
 
 constexpr const char* Name(CommandButton button) {
@@ -50,6 +54,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Creates the control the entry describes and keeps it by its name.
+    QWidget* CreateControl(const layout::ControlSpec& entry);
     void RestoreDefault(QWidget* old, QWidget* now);
 
     std::array<QPushButton*, 4> buttons_{};

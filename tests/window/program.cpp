@@ -3,10 +3,10 @@
 
 #include "tests/window/program.h"
 
+#include "app/wiring.h"
+
 #include <QApplication>
 #include <QTest>
-
-#include <memory>
 
 namespace velmora::testing {
 
@@ -51,9 +51,13 @@ void CountingServices::EndProgram() {
     real_.EndProgram();
 }
 
-Program::Program()
-    : velmora::Program([](FormServices& real) { return std::make_unique<CountingServices>(real); }),
-      services(static_cast<CountingServices&>(*wrapper)) {}
+Program::Program() {
+    Bind(window, form);
+}
+
+void Program::Show() {
+    velmora::Show(window);
+}
 
 bool Program::ShowActive() {
     Show();

@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "app/program.h"
+#include "logic/frm_velmora.h"
+#include "window/qt_form_services.h"
+#include "window/velmora_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -38,10 +40,13 @@ private:
     int beeps_ = 0;
 };
 
-// The program as app/ puts it together, with the calls and beeps counted.
-struct Program : velmora::Program {
+// The program assembled as app/ assembles it, from the same Bind and Show, with the form's calls
+// and beeps counted on their way to the window.
+struct Program {
     Program();
 
+    // Shows the window with the focus in txtNthRoot.
+    void Show();
     // Shows the window and waits until it is the active one, so keys go through focus routing.
     bool ShowActive();
     // Real key events into the window, as the platform would send them.
@@ -57,7 +62,10 @@ struct Program : velmora::Program {
     QString BoxText(TextBox box) const;
     QString FocusName() const;
 
-    CountingServices& services;
+    VelmoraWindow window;
+    QtFormServices real{window};
+    CountingServices services{real};
+    frmVelmora form{services};
 };
 
 // Puts the application's colour scheme back as it was when the guard was made.
