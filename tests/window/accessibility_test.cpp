@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 struct Spoken {
@@ -54,4 +54,4 @@ TEST(Accessibility, AfterARootAndItsProofAScreenReaderHearsWhatEachControlIsAndS
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/program.h"
 
 #include <QAccessible>
@@ -16,9 +17,9 @@
 
 #include <cstring>
 #include <optional>
-#include <tuple>
+#include <string>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 constexpr ResultLabel kNumberLabels[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
@@ -47,11 +48,39 @@ private:
     QFont saved_;
 };
 
+struct FontCase {
+    // Empty for the toolkit's own default, which the test leaves as it is.
+    const char* family;
+    int points;
+};
+
+std::string CaseName(const FontCase& row) {
+    std::string name = *row.family ? row.family : "Default";
+    std::erase(name, ' ');
+    return *row.family ? name + std::to_string(row.points) : name;
+}
+
+const FontCase kFonts[] = {
+    {"", 0},
+    {"DejaVu Sans", 9},
+    {"DejaVu Sans", 10},
+    {"DejaVu Sans", 11},
+    {"DejaVu Sans", 12},
+    {"Noto Sans", 9},
+    {"Noto Sans", 10},
+    {"Noto Sans", 11},
+    {"Noto Sans", 12},
+};
+
 // Runs each test with a desktop font of the family and size given.
-class DesktopFont : public ::testing::TestWithParam<std::tuple<const char*, int>> {
+class DesktopFont : public TableTest<FontCase> {
 protected:
     void SetUp() override {
         const auto [family, points] = GetParam();
+        desktop = QApplication::font();
+        if (!*family) {
+            return;
+        }
         desktop.setFamily(QString::fromLatin1(family));
         desktop.setPointSize(points);
         if (QFontInfo(desktop).family() != desktop.family()) {
@@ -64,6 +93,8 @@ protected:
     std::optional<FontGuard> guard;
 };
 
+INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont, RowsOf(kFonts), CaseNames());
+
 TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) {
     Program program;
     for (const ResultLabel label : kNumberLabels) {
@@ -73,7 +104,7 @@ TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) 
             program.real.SetCaption(label, Text(caption, caption + std::strlen(caption)));
             const QFont shown = control.ShownFont();
             EXPECT_EQ(control.ShownText(), caption) << NameOf(control);
-            EXPECT_EQ(QFontInfo(shown).family(), desktop.family()) << NameOf(control);
+            EXPECT_EQ(QFontInfo(shown).family(), QFontInfo(desktop).family()) << NameOf(control);
             EXPECT_GE(QFontInfo(shown).pointSizeF(), kLegiblePointSize) << NameOf(control);
             EXPECT_TRUE(shown.letterSpacing() == 0 || shown.letterSpacing() >= kTightestSpacing)
                 << NameOf(control);
@@ -85,19 +116,12 @@ TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont,
-                         ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
-                                            ::testing::Values(9, 10, 11, 12)),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param);
-                             std::erase(name, ' ');
-                             return name + std::to_string(std::get<1>(info.param));
-                         });
-
+// The notice keeps the window's font, which is the desktop's.
 TEST_P(DesktopFont, TheNoticeFitsItsBox) {
     Program program;
     const auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->font(), program.window.font());
     const QRect needed = notice->fontMetrics().boundingRect(notice->contentsRect(),
                                                             notice->alignment(), notice->text());
     EXPECT_TRUE(notice->contentsRect().contains(needed))
@@ -276,4 +300,4 @@ TEST(AnswerLabel, CopyIsDisabledWhileTheLabelIsEmpty) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/key_codes.h"
 #include "window/key_ascii.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +25,22 @@ std::int16_t Code(char16_t unit) {
 
 const KeyCase kCases[] = {
     {"a digit", Qt::Key_7, Qt::NoModifier, "7", 55},
-    {"the point", Qt::Key_Period, Qt::NoModifier, ".", 46},
-    {"the keypad's decimal key typing a point", Qt::Key_Period, Qt::KeypadModifier, ".", 46},
-    {"the keypad's decimal key typing a comma", Qt::Key_Comma, Qt::KeypadModifier, ",", 46},
+    {"the point", Qt::Key_Period, Qt::NoModifier, ".", kDecimalPoint},
+    {"the keypad's decimal key typing a point", Qt::Key_Period, Qt::KeypadModifier, ".",
+     kDecimalPoint},
+    {"the keypad's decimal key typing a comma", Qt::Key_Comma, Qt::KeypadModifier, ",",
+     kDecimalPoint},
     {"a comma", Qt::Key_Comma, Qt::NoModifier, ",", 44},
     {"a keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", 55},
     {"a letter", Qt::Key_A, Qt::NoModifier, "a", 97},
     {"a capital", Qt::Key_A, Qt::ShiftModifier, "A", 65},
     {"space", Qt::Key_Space, Qt::NoModifier, " ", 32},
-    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
-    {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, "", 127},
-    {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", kBackspace},
+    {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, "", kDelete},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", kEscape},
     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", 1},
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", 3},
-    {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, "\b", 8},
+    {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, "\b", kBackspace},
     {"Ctrl+V without text", Qt::Key_V, Qt::ControlModifier, "", 22},
     {"Ctrl+Shift+V", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "\x16", 22},
     {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "x", 24},
@@ -75,7 +78,8 @@ TEST(KeyAsciiOf, NoCharacterButTheDigitsAndThePointGivesTheirCodes) {
         const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                               QString::fromUcs4(&character, 1));
         const auto code = KeyAsciiOf(event);
-        ASSERT_FALSE(code && (*code == 46 || (*code >= 48 && *code <= 57)))
+        ASSERT_FALSE(code &&
+                     (*code == kDecimalPoint || (*code >= kDigitZero && *code <= kDigitNine)))
             << "U+" << std::hex << static_cast<unsigned>(character);
     }
 }

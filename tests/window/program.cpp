@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 Text CountingServices::GetText(TextBox box) const {
     ++calls_;
@@ -103,6 +103,11 @@ QString Program::FocusName() const {
     return focus ? focus->objectName() : QString();
 }
 
+void PrintTo(const SeenBox& box, std::ostream* out) {
+    *out << "[" << box.title.toStdString() << "] " << box.text.toStdString() << ", icon "
+         << box.icon << ", buttons 0x" << std::hex << box.buttons.toInt();
+}
+
 BoxWatcher::BoxWatcher(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {
     connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Poll);
     timer_.start(5);
@@ -120,4 +125,4 @@ void BoxWatcher::Poll() {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-} // namespace velmora::testing
+} // namespace velmora::test

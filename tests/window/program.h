@@ -12,10 +12,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // Passes every call on to the real window, counting the calls and the beeps on the way.
 class CountingServices : public FormServices {
@@ -78,12 +79,17 @@ private:
     QPalette saved_;
 };
 
+// A message box as it showed.
 struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+
+    friend bool operator==(const SeenBox&, const SeenBox&) = default;
 };
+
+void PrintTo(const SeenBox& box, std::ostream* out);
 
 // Answers every modal message box that opens while it lives with Return, after noting what
 // it showed and running whileOpen.
@@ -101,4 +107,4 @@ private:
     std::vector<SeenBox> seen_;
 };
 
-} // namespace velmora::testing
+} // namespace velmora::test
