@@ -67,8 +67,6 @@ struct WindowSpec {
     int height;
 };
 
-inline constexpr int kNoTabIndex = -1;
-
 extern const WindowSpec kWindow;
 // The controls in the order the window creates them.
 extern const std::array<ControlSpec, 12> kControls;
