@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     Window, DefaultButton,
     ::testing::Values(
         DefaultCase{"AtStart", [](Program&) {}, "txtNthRoot", CommandButton::cmdCalculate},
+        DefaultCase{"OnCalculateReachedByTab", [](Program& p) { Tabs(p, 2); }, "cmdCalculate",
+                    CommandButton::cmdCalculate},
         DefaultCase{"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof",
                     CommandButton::cmdProof},
         DefaultCase{"OnlyOnAButtonFocusedStraightFromABox",

@@ -74,7 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         CommitCase{"AFullWidthDigitIsRefused", TextBox::txtNthRoot, "", "\uff13", "", 1, 0},
         CommitCase{"ACharacterBeyondUFFFFIsOneRefusedCharacter", TextBox::txtNthRoot, "",
-                   QString::fromUcs4(U"\U0001D7D1"), "", 1, 0}),
+                   QString::fromUcs4(U"\U0001D7D1"), "", 1, 0},
+        // Its low 16 bits are the digit 1.
+        CommitCase{"ACharacterBeyondUFFFFIsNotCutDown", TextBox::txtStartNumber, "12",
+                   QString::fromUcs4(U"\U00010031"), "12", 1, 0},
+        CommitCase{"ACommittedBackspaceIsDroppedSilently", TextBox::txtNthRoot, "12", "\b", "12", 0,
+                   0},
+        CommitCase{"ACommittedTabIsDroppedSilently", TextBox::txtStartNumber, "12", "\t", "12", 0,
+                   0},
+        CommitCase{"ACommittedNewlineIsDroppedSilently", TextBox::txtNthRoot, "12", "\n", "12", 0,
+                   0}),
     [](const ::testing::TestParamInfo<CommitCase>& info) { return info.param.what; });
 
 TEST(InputMethod, APreEditStringNeverShowsInTheBox) {
