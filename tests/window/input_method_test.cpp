@@ -12,8 +12,9 @@
 namespace velmora::testing {
 namespace {
 
-// The platform's input context asks the focus object, as it does before filtering a key.
-TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
+// The platform's input context asks the focus object, as it does before filtering a key; with
+// a no it would not compose, and the keys meant to make "½" would type "12".
+TEST(InputMethod, EachBoxKeepsThePlatformsInputMethodOn) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
@@ -22,7 +23,7 @@ TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
         ASSERT_EQ(focus, &program.window.Box(box));
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(focus, &query);
-        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
     }
 }
 
