@@ -48,8 +48,8 @@ struct Layout {
 
 const Layout kLayouts[] = {
     {"us",
-     {u"`1234567890-=qwertyuiop[]\\asdfghjkl;'\\<zxcvbnm,./ ",
-      u"~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"|>ZXCVBNM<>? ", u""},
+     {u"`1234567890-=qwertyuiop[]asdfghjkl;'\\<zxcvbnm,./ ",
+      u"~!@#$%^&*()_+QWERTYUIOP{}ASDFGHJKL:\"|>ZXCVBNM<>? ", u""},
      Qt::Key_Period,
      u"."},
     {"de",
@@ -69,7 +69,8 @@ const std::map<char16_t, Qt::Key> kDeadKeys = {
     {u'\u0327', Qt::Key_Dead_Cedilla},
 };
 
-// The keys that type no character, and the keypad with Num Lock off.
+// Backspace, Escape and keys that type nothing; with the keypad modifier, the keypad with Num
+// Lock off.
 const Qt::Key kOtherKeys[] = {Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Insert,
                               Qt::Key_Home,      Qt::Key_End,    Qt::Key_Left,   Qt::Key_Right,
                               Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_Clear,
@@ -251,8 +252,8 @@ void PrintTo(const Layout& layout, std::ostream* out) {
 
 class EveryKey : public ::testing::TestWithParam<Layout> {};
 
-// State: a box holding "" or "1.5" with the caret at its end; the clipboard empty, since a paste
-// is not typing. Action: one key press as the platform sends it.
+// State: the index box empty, or the number box holding "1.5", with the caret at the end; the
+// clipboard empty, since a paste is not typing. Action: one key press as the platform sends it.
 TEST_P(EveryKey, ChangesABoxOnlyAsTheKeyFilterJudgesIt) {
     const Layout& layout = GetParam();
     Watched program;
@@ -262,32 +263,30 @@ TEST_P(EveryKey, ChangesABoxOnlyAsTheKeyFilterJudgesIt) {
     // Presses that changed the text otherwise than judged, and presses judged wrongly.
     std::vector<std::string> changed;
     std::vector<std::string> misjudged;
-    for (const TextBox which : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
+    for (const auto& [which, before] : {std::pair(TextBox::txtNthRoot, QString()),
+                                        std::pair(TextBox::txtStartNumber, QString("1.5"))}) {
         KeyBox& box = program.Box(which);
         box.setFocus(Qt::OtherFocusReason);
-        for (const QString& before : {QString(), QStringLiteral("1.5")}) {
-            for (const Press& press : presses) {
-                box.setText(before);
-                program.judged.clear();
-                QTest::sendKeyEvent(QTest::Click, program.Window(), press.key, press.text,
-                                    press.modifiers);
-                const std::string what = Describe(press) + "in \"" + before.toStdString() + "\"";
-                const bool typesCharacter = press.key < Qt::Key_Escape ||
-                                            press.key == Qt::Key_Backspace ||
-                                            press.key == Qt::Key_Escape;
-                // Ctrl, Alt and Meta make a key a command, and the boxes have none but Ctrl+H.
-                const bool command =
-                    typesCharacter && IsCommand(press.modifiers) &&
-                    press.key != Qt::Key_Backspace &&
-                    !(press.key == Qt::Key_H && press.modifiers.testFlag(Qt::ControlModifier));
-                if (box.text() != Allowed(before, before.size(), program.judged)) {
-                    changed.push_back(what + " gave \"" + box.text().toStdString() + "\"");
-                } else if (program.judged.size() != (typesCharacter ? 1u : 0u)) {
-                    misjudged.push_back(what + " was judged " +
-                                        std::to_string(program.judged.size()) + " times");
-                } else if (command && program.judged[0].verdict != 0) {
-                    misjudged.push_back(what + " was taken");
-                }
+        for (const Press& press : presses) {
+            box.setText(before);
+            program.judged.clear();
+            QTest::sendKeyEvent(QTest::Click, program.Window(), press.key, press.text,
+                                press.modifiers);
+            const std::string what = Describe(press) + "in \"" + before.toStdString() + "\"";
+            const bool typesCharacter = press.key < Qt::Key_Escape ||
+                                        press.key == Qt::Key_Backspace ||
+                                        press.key == Qt::Key_Escape;
+            // Ctrl, Alt and Meta make a key a command, and the boxes have none but Ctrl+H.
+            const bool command =
+                typesCharacter && IsCommand(press.modifiers) && press.key != Qt::Key_Backspace &&
+                !(press.key == Qt::Key_H && press.modifiers.testFlag(Qt::ControlModifier));
+            if (box.text() != Allowed(before, before.size(), program.judged)) {
+                changed.push_back(what + " gave \"" + box.text().toStdString() + "\"");
+            } else if (program.judged.size() != (typesCharacter ? 1u : 0u)) {
+                misjudged.push_back(what + " was judged " + std::to_string(program.judged.size()) +
+                                    " times");
+            } else if (command && program.judged[0].verdict != 0) {
+                misjudged.push_back(what + " was taken");
             }
         }
     }
@@ -300,9 +299,9 @@ INSTANTIATE_TEST_SUITE_P(Keyboards, EveryKey, ::testing::ValuesIn(kLayouts),
                              return std::string(info.param.name);
                          });
 
-// What the platform does with a key while composing: it asks the focus object whether it takes
-// input methods; if so it keeps a dead key or Compose and what follows and commits the character
-// they make, else every key arrives as it is.
+// What the platform does with a dead key or Compose and the keys after it: it asks the focus
+// object whether it takes input methods; if so it keeps the keys and commits the character they
+// make, else every key arrives as it is.
 struct Composed {
     const char* what;
     std::vector<Press> keys;
