@@ -16,15 +16,6 @@ KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     LimitLength(*this);
 }
 
-QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // QLineEdit says yes whatever its attribute; a no makes the platform send dead keys and
-    // composed letters as plain key presses.
-    if (query == Qt::ImEnabled) {
-        return false;
-    }
-    return QLineEdit::inputMethodQuery(query);
-}
-
 void KeyBox::keyPressEvent(QKeyEvent* event) {
     const auto code = KeyAsciiOf(*event);
     if (!code) {
@@ -43,8 +34,9 @@ void KeyBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed characters are typed, each as if its key had been pressed; a pre-edit
-    // string is never shown.
+    // The platform's input method stays on, so that dead keys and Compose give the character
+    // they compose, never the keys that made it. Each committed character is judged as if its
+    // key had been pressed; a pre-edit string is never shown.
     const QString commit = event->commitString();
     for (const char32_t character : commit.toUcs4()) {
         if (const auto code = KeyAsciiOf(QString::fromUcs4(&character, 1))) {

@@ -153,6 +153,25 @@ TEST(AnswerLabel, AnIndexTooLongToShowEndsInAnEllipsisAndStaysWholeEverywhereEls
     EXPECT_EQ(program.real.GetCaption(ResultLabel::lblNPower), whole.toStdU16String());
 }
 
+struct CaptionStep {
+    const char16_t* caption;
+    bool shortened;
+};
+
+// A result through a caption too long for its box, a short one and none, as Calculate and
+// Clear leave it: the tooltip is each time the whole caption of the moment.
+TEST(AnswerLabel, TheTooltipFollowsEachCaption) {
+    Program program;
+    const AnswerLabel& power = program.window.Label(ResultLabel::lblNPower);
+    for (const auto& [caption, shortened] : {CaptionStep{u"3.000000000000000000000000001", true},
+                                             CaptionStep{u"3", false}, CaptionStep{u"", false}}) {
+        const QString whole = QString::fromUtf16(caption);
+        program.real.SetCaption(ResultLabel::lblNPower, caption);
+        EXPECT_EQ(power.ShownText() != whole, shortened) << whole.toStdString();
+        EXPECT_EQ(power.toolTip(), whole) << whole.toStdString();
+    }
+}
+
 // The label's pixel that stands out most from its background.
 double StrongestContrast(const QImage& image, const QColor& background) {
     double strongest = 1.0;
@@ -167,6 +186,9 @@ double StrongestContrast(const QImage& image, const QColor& background) {
 struct Scheme {
     const char* name;
     QPalette palette;
+    // The exact text colour where the scheme names the role that must be chosen.
+    const char* result = nullptr;
+    const char* proofRow = nullptr;
 };
 
 QPalette Palette(std::initializer_list<std::pair<QPalette::ColorRole, const char*>> colours) {
@@ -178,7 +200,8 @@ QPalette Palette(std::initializer_list<std::pair<QPalette::ColorRole, const char
 }
 
 // Light is the toolkit's own; dark is qt6ct's "darker"; the two high-contrast schemes are the
-// usual black and white ones; in the last no window role reads on the result's background.
+// usual black and white ones; in "grey window text" the first role tried reads at only 3.5:1;
+// in the last no window role reads on the result's background.
 std::vector<Scheme> Schemes() {
     using R = QPalette::ColorRole;
     return {
@@ -192,14 +215,16 @@ std::vector<Scheme> Schemes() {
                             {R::HighlightedText, "#f9f9f9"},
                             {R::ToolTipBase, "#3f3f36"},
                             {R::ToolTipText, "#ffffff"}})},
-        {"high contrast black", Palette({{R::WindowText, "#ffffff"},
-                                         {R::Text, "#ffffff"},
-                                         {R::Base, "#000000"},
-                                         {R::Window, "#000000"},
-                                         {R::Highlight, "#1aebff"},
-                                         {R::HighlightedText, "#000000"},
-                                         {R::ToolTipBase, "#000000"},
-                                         {R::ToolTipText, "#ffff00"}})},
+        {"high contrast black",
+         Palette({{R::WindowText, "#ffffff"},
+                  {R::Text, "#ffffff"},
+                  {R::Base, "#000000"},
+                  {R::Window, "#000000"},
+                  {R::Highlight, "#1aebff"},
+                  {R::HighlightedText, "#000000"},
+                  {R::ToolTipBase, "#000000"},
+                  {R::ToolTipText, "#ffff00"}}),
+         nullptr, "#ffff00"},
         {"high contrast white", Palette({{R::WindowText, "#000000"},
                                          {R::Text, "#000000"},
                                          {R::Base, "#ffffff"},
@@ -208,6 +233,14 @@ std::vector<Scheme> Schemes() {
                                          {R::HighlightedText, "#ffffff"},
                                          {R::ToolTipBase, "#ffffff"},
                                          {R::ToolTipText, "#000000"}})},
+        {"grey window text",
+         Palette({{R::WindowText, "#888888"},
+                  {R::Text, "#000000"},
+                  {R::Window, "#ffffff"},
+                  {R::HighlightedText, "#ffffff"},
+                  {R::ToolTipBase, "#ffffff"},
+                  {R::ToolTipText, "#000000"}}),
+         "#000000"},
         {"no role reads", Palette({{R::WindowText, "#808080"},
                                    {R::Text, "#808080"},
                                    {R::Highlight, "#808080"},
@@ -235,6 +268,11 @@ TEST(AnswerLabel, TextReadsOnItsBackgroundInEverySchemeAndFollowsALiveChange) {
                 << scheme.name << " " << NameOf(control);
             EXPECT_GE(StrongestContrast(control.grab().toImage(), background), 4.5)
                 << scheme.name << " " << NameOf(control);
+            const char* named = label == ResultLabel::lblResult ? scheme.result : scheme.proofRow;
+            if (named) {
+                EXPECT_EQ(control.TextColour(), QColor(QString::fromLatin1(named)))
+                    << scheme.name << " " << NameOf(control);
+            }
         }
     }
 }

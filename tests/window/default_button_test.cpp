@@ -56,6 +56,8 @@ TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
 
 const DefaultCase kDefaultCases[] = {
     {"AtStart", [](Program&) {}, "txtNthRoot", CommandButton::cmdCalculate},
+    {"OnCalculateReachedByTab", [](Program& p) { Tabs(p, 2); }, "cmdCalculate",
+     CommandButton::cmdCalculate},
     {"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof", CommandButton::cmdProof},
     {"OnlyOnAButtonFocusedStraightFromABox",
      [](Program& p) { p.window.Button(CommandButton::cmdClear).setFocus(Qt::MouseFocusReason); },

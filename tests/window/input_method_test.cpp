@@ -13,8 +13,9 @@
 namespace velmora::test {
 namespace {
 
-// The platform's input context asks the focus object, as it does before filtering a key.
-TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
+// The platform's input context asks the focus object, as it does before filtering a key; with
+// a no it would not compose, and the keys meant to make "½" would type "12".
+TEST(InputMethod, EachBoxKeepsThePlatformsInputMethodOn) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
@@ -23,7 +24,7 @@ TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
         ASSERT_EQ(focus, &program.window.Box(box));
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(focus, &query);
-        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
     }
 }
 
@@ -68,6 +69,12 @@ const CommitCase kCommitCases[] = {
     {"AFullWidthDigitIsRefused", TextBox::txtNthRoot, "", "\uff13", "", 1, 0},
     {"ACharacterBeyondUFFFFIsOneRefusedCharacter", TextBox::txtNthRoot, "",
      QString::fromUcs4(U"\U0001D7D1"), "", 1, 0},
+    // Its low 16 bits are the digit 1.
+    {"ACharacterBeyondUFFFFIsNotCutDown", TextBox::txtStartNumber, "12",
+     QString::fromUcs4(U"\U00010031"), "12", 1, 0},
+    {"ACommittedBackspaceIsDroppedSilently", TextBox::txtNthRoot, "12", "\b", "12", 0, 0},
+    {"ACommittedTabIsDroppedSilently", TextBox::txtStartNumber, "12", "\t", "12", 0, 0},
+    {"ACommittedNewlineIsDroppedSilently", TextBox::txtNthRoot, "12", "\n", "12", 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, CommitInABox, RowsOf(kCommitCases), CaseNames());

@@ -3,9 +3,11 @@
 
 #include "tests/case_name.h"
 #include "tests/window/program.h"
+#include "window/length_limit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -233,6 +235,25 @@ const TypingCase kTypingCases[] = {
      ".2",
      0,
      1},
+    {"CtrlWithTheKeypadsPointAndSignsIsRefused",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone},
+      {Qt::Key_Period, kNone},
+      {Qt::Key_5, kNone},
+      {Qt::Key_Period, kCtrl | kKeypad},
+      {Qt::Key_Minus, kCtrl | kKeypad},
+      {Qt::Key_Plus, kCtrl | kKeypad},
+      {Qt::Key_Asterisk, kCtrl | kKeypad},
+      {Qt::Key_Slash, kCtrl | kKeypad}},
+     "1.5",
+     5,
+     1},
+    {"CtrlWithADigitIsRefused",
+     TextBox::txtStartNumber,
+     {{Qt::Key_1, kNone}, {Qt::Key_2, kCtrl}},
+     "1",
+     1,
+     0},
     {"ACommaIsRefused",
      TextBox::txtStartNumber,
      {{Qt::Key_1, kNone}, {Qt::Key_Comma, kNone}},
@@ -276,6 +297,22 @@ TEST(Window, APointIsJudgedByTheTextOfTheBoxItIsTypedIn) {
         ASSERT_EQ(watcher.Seen().size(), 1u) << name;
         EXPECT_EQ(watcher.Seen()[0].text, "Sorry, two decimal points are not allowed.");
     }
+}
+
+// The box's length limit beeps for itself, after the key filter has taken the digit.
+TEST(Window, ADigitTypedPastTheLengthLimitIsRefusedWithABeep) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    KeyBox& box = program.window.Box(TextBox::txtNthRoot);
+    const QString full(kBoxLengthLimit, QChar(u'8'));
+    box.setText(full);
+    QSignalSpy beeps(&box, &QLineEdit::inputRejected);
+    program.Type("9");
+    EXPECT_EQ(box.text(), full);
+    EXPECT_EQ(beeps.count(), 1);
+    program.Key(Qt::Key_Backspace);
+    program.Type("9");
+    EXPECT_EQ(box.text(), full.chopped(1) + "9");
 }
 
 TEST(Window, TheThirdRefusedKeyBringsTheReminder) {
