@@ -45,9 +45,8 @@ QString TranslationLanguage(const Environment& environment) {
             break;
         }
     }
-    const QString localeLanguage = LanguageOf(locale);
-    // Programs speak plain English under these, whatever LANGUAGE asks.
-    if (localeLanguage == u"c" || localeLanguage == u"posix") {
+    // As gettext does, LANGUAGE counts only once a locale other than plain C is set.
+    if (locale.isEmpty() || locale == "C" || locale == "POSIX") {
         return {};
     }
     QList<QByteArray> wanted = environment("LANGUAGE").split(':');

@@ -18,9 +18,9 @@ QByteArray ProcessEnvironment(const char* name);
 
 // The language the program speaks, as a code like "de", or empty for English, the language its
 // texts are written in. The desktop's choice is read as gettext reads it: the locale is the
-// first set of LC_ALL, LC_MESSAGES and LANG; under C or POSIX it is English; otherwise the
-// languages in LANGUAGE come first, then the locale's, and the first that is English or has a
-// translation wins. LANGUAGE alone, with no locale set at all, is followed too.
+// first set of LC_ALL, LC_MESSAGES and LANG; with none, or with C or POSIX, it is English;
+// otherwise the languages listed in LANGUAGE come first, then the locale's own, and the first
+// that is English or has a translation wins.
 QString TranslationLanguage(const Environment& environment = ProcessEnvironment);
 
 // Puts the program's texts, and Qt's own such as the OK button where Qt's translations are

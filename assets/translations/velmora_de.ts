@@ -10,15 +10,17 @@
     </message>
     <message>
         <source>You need to specify to which Nth root you desire an answer.</source>
-        <translation>Sie müssen angeben, welche N-te Wurzel Sie ziehen möchten.</translation>
+        <translation>Sie müssen angeben, welche N-te Wurzel gesucht ist.</translation>
     </message>
     <message>
         <source>You need to specify the number for which you desire an answer.</source>
-        <translation>Sie müssen die Zahl angeben, aus der Sie die Wurzel ziehen möchten.</translation>
+        <translation>Sie müssen die Zahl angeben,<byte value="xd"/>
+aus der Sie die Wurzel ziehen möchten.</translation>
     </message>
     <message>
         <source>The root index is too large or too small for this calculator.</source>
-        <translation>Der Wurzelexponent ist zu groß oder zu klein für diesen Rechner.</translation>
+        <translation>Der Wurzelexponent ist zu groß oder zu klein<byte value="xd"/>
+für diesen Rechner.</translation>
     </message>
     <message>
         <source>The number is too large or too small for this calculator.</source>
@@ -26,7 +28,8 @@
     </message>
     <message>
         <source>A negative number has no root that this calculator can show.</source>
-        <translation>Eine negative Zahl hat keine Wurzel, die dieser Rechner anzeigen kann.</translation>
+        <translation>Eine negative Zahl hat keine Wurzel,<byte value="xd"/>
+die dieser Rechner anzeigen kann.</translation>
     </message>
     <message>
         <source>The answer is too large for this calculator.</source>
@@ -34,7 +37,8 @@
     </message>
     <message>
         <source>The answer is too small for this calculator to tell from zero.</source>
-        <translation>Das Ergebnis ist zu klein, als dass dieser Rechner es von null unterscheiden könnte.</translation>
+        <translation>Das Ergebnis ist zu klein, als dass dieser Rechner<byte value="xd"/>
+es von null unterscheiden könnte.</translation>
     </message>
     <message>
         <source>Too large to show</source>
@@ -60,7 +64,7 @@
     <message>
         <source>By asking for the 0th root, you have asked for an infinite<byte value="xd"/>
 answer--which is beyond the capabilities of your computer.</source>
-        <translation>Mit der 0-ten Wurzel verlangen Sie ein unendliches<byte value="xd"/>
+        <translation>Mit der 0-ten Wurzel fordern Sie ein unendliches<byte value="xd"/>
 Ergebnis – das übersteigt die Fähigkeiten Ihres Computers.</translation>
     </message>
     <message>
@@ -69,9 +73,9 @@ your answer will be zero.  However, such answer is<byte value="xd"/>
 incapable of proof because every number to the<byte value="xd"/>
 0th power, including zero, equals 1.</source>
         <translation>Mit der 0-ten Wurzel einer Zahl kleiner als eins<byte value="xd"/>
-ist Ihr Ergebnis null.  Ein solches Ergebnis lässt sich<byte value="xd"/>
-jedoch nicht durch die Probe bestätigen, denn jede Zahl<byte value="xd"/>
-hoch 0, auch null, ergibt 1.</translation>
+ist Ihr Ergebnis null.  Ein solches Ergebnis lässt<byte value="xd"/>
+sich jedoch nicht durch die Probe bestätigen,<byte value="xd"/>
+denn jede Zahl hoch 0, auch null, ergibt 1.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -96,7 +100,7 @@ hoch 0, auch null, ergibt 1.</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Berechnen</translation>
+        <translation>Rechnen</translation>
     </message>
     <message>
         <source>v%1</source>

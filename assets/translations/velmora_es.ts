@@ -18,23 +18,28 @@
     </message>
     <message>
         <source>The root index is too large or too small for this calculator.</source>
-        <translation>El índice de la raíz es demasiado grande o demasiado pequeño para esta calculadora.</translation>
+        <translation>El índice de la raíz es demasiado grande<byte value="xd"/>
+o demasiado pequeño para esta calculadora.</translation>
     </message>
     <message>
         <source>The number is too large or too small for this calculator.</source>
-        <translation>El número es demasiado grande o demasiado pequeño para esta calculadora.</translation>
+        <translation>El número es demasiado grande o demasiado pequeño<byte value="xd"/>
+para esta calculadora.</translation>
     </message>
     <message>
         <source>A negative number has no root that this calculator can show.</source>
-        <translation>Un número negativo no tiene ninguna raíz que esta calculadora pueda mostrar.</translation>
+        <translation>Un número negativo no tiene ninguna raíz<byte value="xd"/>
+que esta calculadora pueda mostrar.</translation>
     </message>
     <message>
         <source>The answer is too large for this calculator.</source>
-        <translation>El resultado es demasiado grande para esta calculadora.</translation>
+        <translation>El resultado es demasiado grande<byte value="xd"/>
+para esta calculadora.</translation>
     </message>
     <message>
         <source>The answer is too small for this calculator to tell from zero.</source>
-        <translation>El resultado es demasiado pequeño para que esta calculadora lo distinga de cero.</translation>
+        <translation>El resultado es demasiado pequeño para que esta<byte value="xd"/>
+calculadora lo distinga de cero.</translation>
     </message>
     <message>
         <source>Too large to show</source>
@@ -68,10 +73,10 @@ infinito, algo que supera las capacidades de su ordenador.</translation>
 your answer will be zero.  However, such answer is<byte value="xd"/>
 incapable of proof because every number to the<byte value="xd"/>
 0th power, including zero, equals 1.</source>
-        <translation>Al pedir la raíz de índice 0 de un número menor que uno,<byte value="xd"/>
-el resultado será cero.  Sin embargo, ese resultado no<byte value="xd"/>
-se puede comprobar, porque todo número elevado a 0,<byte value="xd"/>
-incluido el cero, es igual a 1.</translation>
+        <translation>Al pedir la raíz de índice 0 de un número menor<byte value="xd"/>
+que uno, el resultado será cero.  Sin embargo, ese<byte value="xd"/>
+resultado no se puede comprobar, porque todo<byte value="xd"/>
+número elevado a 0, incluido el cero, es igual a 1.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -84,7 +89,7 @@ incluido el cero, es igual a 1.</translation>
     <message>
         <source>Proof</source>
         <extracomment>Raises the root back to the power N to check it against the number.</extracomment>
-        <translation>Comprobar</translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Root index N</source>
@@ -109,15 +114,15 @@ incluido el cero, es igual a 1.</translation>
     </message>
     <message>
         <source>Proof: the root raised to the power N</source>
-        <translation>Comprobación: la raíz elevada a la potencia N</translation>
+        <translation>Prueba: la raíz elevada a la potencia N</translation>
     </message>
     <message>
         <source>Proof: the power N</source>
-        <translation>Comprobación: el exponente N</translation>
+        <translation>Prueba: el exponente N</translation>
     </message>
     <message>
         <source>Proof: the root</source>
-        <translation>Comprobación: la raíz</translation>
+        <translation>Prueba: la raíz</translation>
     </message>
     <message>
         <source>Result: the N-th root of the number</source>

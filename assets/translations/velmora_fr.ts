@@ -10,23 +10,28 @@
     </message>
     <message>
         <source>You need to specify to which Nth root you desire an answer.</source>
-        <translation>Vous devez indiquer quelle racine N-ième vous souhaitez obtenir.</translation>
+        <translation>Vous devez indiquer quelle racine N-ième<byte value="xd"/>
+vous souhaitez obtenir.</translation>
     </message>
     <message>
         <source>You need to specify the number for which you desire an answer.</source>
-        <translation>Vous devez indiquer le nombre dont vous souhaitez obtenir la racine.</translation>
+        <translation>Vous devez indiquer le nombre<byte value="xd"/>
+dont vous souhaitez obtenir la racine.</translation>
     </message>
     <message>
         <source>The root index is too large or too small for this calculator.</source>
-        <translation>L’indice de la racine est trop grand ou trop petit pour cette calculatrice.</translation>
+        <translation>L’indice de la racine est trop grand ou trop petit<byte value="xd"/>
+pour cette calculatrice.</translation>
     </message>
     <message>
         <source>The number is too large or too small for this calculator.</source>
-        <translation>Le nombre est trop grand ou trop petit pour cette calculatrice.</translation>
+        <translation>Le nombre est trop grand ou trop petit<byte value="xd"/>
+pour cette calculatrice.</translation>
     </message>
     <message>
         <source>A negative number has no root that this calculator can show.</source>
-        <translation>Un nombre négatif n’a pas de racine que cette calculatrice puisse afficher.</translation>
+        <translation>Un nombre négatif n’a pas de racine<byte value="xd"/>
+que cette calculatrice puisse afficher.</translation>
     </message>
     <message>
         <source>The answer is too large for this calculator.</source>
@@ -34,7 +39,8 @@
     </message>
     <message>
         <source>The answer is too small for this calculator to tell from zero.</source>
-        <translation>Le résultat est trop petit pour que cette calculatrice le distingue de zéro.</translation>
+        <translation>Le résultat est trop petit pour que cette calculatrice<byte value="xd"/>
+le distingue de zéro.</translation>
     </message>
     <message>
         <source>Too large to show</source>
@@ -51,7 +57,7 @@
     </message>
     <message>
         <source>Please enter only numbers in this field.</source>
-        <translation>Veuillez saisir uniquement des chiffres dans ce champ.</translation>
+        <translation>Saisissez uniquement des chiffres dans ce champ.</translation>
     </message>
     <message>
         <source>Numbers Only, Please.</source>
@@ -60,18 +66,20 @@
     <message>
         <source>By asking for the 0th root, you have asked for an infinite<byte value="xd"/>
 answer--which is beyond the capabilities of your computer.</source>
-        <translation>En demandant la racine d’indice 0, vous demandez un résultat<byte value="xd"/>
-infini – ce qui dépasse les capacités de votre ordinateur.</translation>
+        <translation>En demandant la racine d’indice 0, vous demandez<byte value="xd"/>
+un résultat infini – ce qui dépasse les capacités<byte value="xd"/>
+de votre ordinateur.</translation>
     </message>
     <message>
         <source>By asking for the 0th root of a number less than one,<byte value="xd"/>
 your answer will be zero.  However, such answer is<byte value="xd"/>
 incapable of proof because every number to the<byte value="xd"/>
 0th power, including zero, equals 1.</source>
-        <translation>En demandant la racine d’indice 0 d’un nombre inférieur à un,<byte value="xd"/>
-vous obtenez zéro.  Cependant, ce résultat ne peut<byte value="xd"/>
-pas être vérifié, car tout nombre élevé à la puissance 0,<byte value="xd"/>
-y compris zéro, est égal à 1.</translation>
+        <translation>En demandant la racine d’indice 0 d’un nombre<byte value="xd"/>
+inférieur à un, vous obtenez zéro.  Cependant,<byte value="xd"/>
+ce résultat ne peut pas être vérifié, car tout<byte value="xd"/>
+nombre élevé à la puissance 0, y compris zéro,<byte value="xd"/>
+est égal à 1.</translation>
     </message>
     <message>
         <source>Close</source>
