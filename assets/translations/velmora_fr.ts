@@ -57,7 +57,7 @@ le distingue de zéro.</translation>
     </message>
     <message>
         <source>Please enter only numbers in this field.</source>
-        <translation>Saisissez uniquement des chiffres dans ce champ.</translation>
+        <translation>Veuillez ne saisir que des chiffres dans ce champ.</translation>
     </message>
     <message>
         <source>Numbers Only, Please.</source>
