@@ -4,6 +4,7 @@
 #include "app/display_check.h"
 #include "app/program.h"
 #include "app/session_bus.h"
+#include "window/translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     }
     velmora::AvoidSessionBusLaunch();
     QApplication application(argc, argv);
+    const velmora::Translations translations(velmora::TranslationLanguage());
     velmora::Program program;
     program.Show();
     return application.exec();

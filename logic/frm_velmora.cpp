@@ -5,58 +5,51 @@
 
 #include "services/key_codes.h"
 #include "services/number_text.h"
+#include "services/translatable.h"
 
 #include <cmath>
-#include <initializer_list>
-#include <string_view>
 
 namespace velmora {
 namespace {
 
-constexpr char16_t kTitle[] = u"Velmora";
-constexpr char16_t kMissingIndex[] = u"You need to specify to which Nth root you desire an answer.";
-constexpr char16_t kMissingNumber[] =
-    u"You need to specify the number for which you desire an answer.";
-constexpr char16_t kIndexOutOfRange[] =
-    u"The root index is too large or too small for this calculator.";
-constexpr char16_t kNumberOutOfRange[] =
-    u"The number is too large or too small for this calculator.";
-constexpr char16_t kNegativeNumber[] =
-    u"A negative number has no root that this calculator can show.";
-constexpr char16_t kAnswerTooLarge[] = u"The answer is too large for this calculator.";
-constexpr char16_t kAnswerTooSmall[] =
-    u"The answer is too small for this calculator to tell from zero.";
-constexpr char16_t kProofTooLarge[] = u"Too large to show";
-constexpr char16_t kTwoPointsPrompt[] = u"Sorry, two decimal points are not allowed.";
-constexpr char16_t kTwoPointsTitle[] = u"Only One Decimal Point, Please.";
-constexpr char16_t kNumbersOnlyPrompt[] = u"Please enter only numbers in this field.";
-constexpr char16_t kNumbersOnlyTitle[] = u"Numbers Only, Please.";
+// The window translates these as it shows them. The context is kFormContext, spelt out so the
+// translation tools can read it.
+//: The program's name, which stays as it is.
+constexpr char16_t kTitle[] = VELMORA_TRANSLATE_NOOP("frmVelmora", "Velmora");
+constexpr char16_t kMissingIndex[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "You need to specify to which Nth root you desire an answer.");
+constexpr char16_t kMissingNumber[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "You need to specify the number for which you desire an answer.");
+constexpr char16_t kIndexOutOfRange[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "The root index is too large or too small for this calculator.");
+constexpr char16_t kNumberOutOfRange[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "The number is too large or too small for this calculator.");
+constexpr char16_t kNegativeNumber[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "A negative number has no root that this calculator can show.");
+constexpr char16_t kAnswerTooLarge[] =
+    VELMORA_TRANSLATE_NOOP("frmVelmora", "The answer is too large for this calculator.");
+constexpr char16_t kAnswerTooSmall[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "The answer is too small for this calculator to tell from zero.");
+//: Shown in the proof row in place of a power too large for a number.
+constexpr char16_t kProofTooLarge[] = VELMORA_TRANSLATE_NOOP("frmVelmora", "Too large to show");
+constexpr char16_t kTwoPointsPrompt[] =
+    VELMORA_TRANSLATE_NOOP("frmVelmora", "Sorry, two decimal points are not allowed.");
+constexpr char16_t kTwoPointsTitle[] =
+    VELMORA_TRANSLATE_NOOP("frmVelmora", "Only One Decimal Point, Please.");
+constexpr char16_t kNumbersOnlyPrompt[] =
+    VELMORA_TRANSLATE_NOOP("frmVelmora", "Please enter only numbers in this field.");
+constexpr char16_t kNumbersOnlyTitle[] =
+    VELMORA_TRANSLATE_NOOP("frmVelmora", "Numbers Only, Please.");
 
-Text JoinLines(std::initializer_list<std::u16string_view> lines) {
-    Text joined;
-    for (const auto line : lines) {
-        if (!joined.empty()) {
-            joined += kLineBreak;
-        }
-        joined += line;
-    }
-    return joined;
-}
-
-const Text& InfiniteAnswer() {
-    static const Text text =
-        JoinLines({u"By asking for the 0th root, you have asked for an infinite",
-                   u"answer--which is beyond the capabilities of your computer."});
-    return text;
-}
-
-const Text& ZeroAnswer() {
-    static const Text text = JoinLines({u"By asking for the 0th root of a number less than one,",
-                                        u"your answer will be zero.  However, such answer is",
-                                        u"incapable of proof because every number to the",
-                                        u"0th power, including zero, equals 1."});
-    return text;
-}
+// Each message is one text, lines joined by kLineBreak, so that it is translated whole.
+constexpr char16_t kInfiniteAnswer[] = VELMORA_TRANSLATE_NOOP(
+    "frmVelmora", "By asking for the 0th root, you have asked for an infinite\r\n"
+                  "answer--which is beyond the capabilities of your computer.");
+constexpr char16_t kZeroAnswer[] =
+    VELMORA_TRANSLATE_NOOP("frmVelmora", "By asking for the 0th root of a number less than one,\r\n"
+                                         "your answer will be zero.  However, such answer is\r\n"
+                                         "incapable of proof because every number to the\r\n"
+                                         "0th power, including zero, equals 1.");
 
 } // namespace
 
@@ -90,14 +83,14 @@ void frmVelmora::cmdCalculate_Click() {
 
     if (values_.dblNthRoot == 0) {
         if (values_.dblStartNumber > 1) {
-            services_.ShowInformation(InfiniteAnswer(), kTitle);
+            services_.ShowInformation(kInfiniteAnswer, kTitle);
         } else if (values_.dblStartNumber == 1) {
             values_.dblResult = 1;
             FillLabels();
         } else {
             values_.dblResult = 0;
             FillLabels();
-            services_.ShowInformation(ZeroAnswer(), kTitle);
+            services_.ShowInformation(kZeroAnswer, kTitle);
         }
         services_.SetFocus(TextBox::txtNthRoot);
         return;

@@ -3,6 +3,8 @@
 
 #include "window/answer_label.h"
 
+#include "services/translatable.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
@@ -25,6 +27,8 @@ constexpr int kPadding = 2;
 constexpr double kPointStep = 0.25;
 
 constexpr double kReadableContrast = 4.5;
+
+constexpr const char* kCopy = QT_TRANSLATE_NOOP("frmVelmora", "&Copy");
 
 double LinearChannel(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -119,7 +123,7 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
 void AnswerLabel::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+    QAction* copy = menu->addAction(QCoreApplication::translate(kFormContext, kCopy));
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(text()); });

@@ -3,7 +3,7 @@
 
 #include "window/layout.h"
 
-#include "services/version.h"
+#include <QtGlobal>
 
 namespace velmora::layout {
 namespace {
@@ -22,31 +22,35 @@ constexpr Settings ProofRowLabel(std::string_view description, Align align = Ali
 
 } // namespace
 
-const WindowSpec kWindow{"Velmora", 1590, 1800, 6990, 4245};
+//: The program's name, which stays as it is.
+const WindowSpec kWindow{QT_TRANSLATE_NOOP("frmVelmora", "Velmora"), 1590, 1800, 6990, 4245};
 
 // clang-format off
 const std::array<ControlSpec, 12> kControls{{
-    {"cmdClose",       Kind::CommandButton, 4920, 3480, 1215, 495, "Close",     5,  {}},
-    {"cmdClear",       Kind::CommandButton, 3360, 3480, 1215, 495, "Clear",     4,  {}},
-    {"cmdProof",       Kind::CommandButton,  360, 2640, 1215, 495, "Proof",     3,  {}},
+    {"cmdClose",       Kind::CommandButton, 4920, 3480, 1215, 495, QT_TRANSLATE_NOOP("frmVelmora", "Close"), 5,  {}},
+    {"cmdClear",       Kind::CommandButton, 3360, 3480, 1215, 495, QT_TRANSLATE_NOOP("frmVelmora", "Clear"), 4,  {}},
+    //: Raises the root back to the power N to check it against the number.
+    {"cmdProof",       Kind::CommandButton,  360, 2640, 1215, 495, QT_TRANSLATE_NOOP("frmVelmora", "Proof"), 3,  {}},
     {"txtNthRoot",     Kind::TextBox,        720,  960,  615, 285, "",          0,
-        {.align = Align::Right, .accessibleName = "Root index N"}},
+        {.align = Align::Right, .accessibleName = QT_TRANSLATE_NOOP("frmVelmora", "Root index N")}},
     {"txtStartNumber", Kind::TextBox,       1800, 1440, 1575, 285, "",          1,
-        {.accessibleName = "Number to take the root of"}},
-    {"cmdCalculate",   Kind::CommandButton, 4920, 1920, 1215, 495, "Calculate", 2,  {.isDefault = true}},
+        {.accessibleName = QT_TRANSLATE_NOOP("frmVelmora", "Number to take the root of")}},
+    {"cmdCalculate",   Kind::CommandButton, 4920, 1920, 1215, 495, QT_TRANSLATE_NOOP("frmVelmora", "Calculate"), 2,  {.isDefault = true}},
     // One short line, so that the notice fits its box at every usual desktop font.
-    {"Label2",         Kind::Label,          240, 3720,  840, 435, "v" VELMORA_VERSION, 11,
-        {.accessibleName = "Version " VELMORA_VERSION}},
+    //: %1 is the version number.
+    {"Label2",         Kind::Label,          240, 3720,  840, 435, QT_TRANSLATE_NOOP("frmVelmora", "v%1"), 11,
+        {.accessibleName = QT_TRANSLATE_NOOP("frmVelmora", "Version %1")}},
     {"lblCheckNumber", Kind::Label,         4440, 2880, 2055, 255, "",          10,
-        ProofRowLabel("Proof: the root raised to the power N")},
+        ProofRowLabel(QT_TRANSLATE_NOOP("frmVelmora", "Proof: the root raised to the power N"))},
     {"lblNPower",      Kind::Label,         3000, 2520,  615, 255, "",          9,
-        ProofRowLabel("Proof: the power N", Align::Right)},
+        ProofRowLabel(QT_TRANSLATE_NOOP("frmVelmora", "Proof: the power N"), Align::Right)},
     {"lblSameNumber",  Kind::Label,         1920, 2880, 1575, 255, "",          8,
-        ProofRowLabel("Proof: the root")},
+        ProofRowLabel(QT_TRANSLATE_NOOP("frmVelmora", "Proof: the root"))},
     {"lblResult",      Kind::Label,         4440, 1440, 2055, 255, "",          7,
         {.border = true, .background = Background::HighlightedText, .answer = true,
-         .accessibleDescription = "Result: the N-th root of the number"}},
-    {"Label1",         Kind::Label,          518,  120, 5955, 555, "VELMORA",   6,
+         .accessibleDescription = QT_TRANSLATE_NOOP("frmVelmora", "Result: the N-th root of the number")}},
+    //: The program's name, which stays as it is.
+    {"Label1",         Kind::Label,          518,  120, 5955, 555, QT_TRANSLATE_NOOP("frmVelmora", "VELMORA"), 6,
         {.banner = true, .font = &kBannerFont}},
 }};
 

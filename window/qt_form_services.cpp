@@ -3,6 +3,8 @@
 
 #include "window/qt_form_services.h"
 
+#include "services/translatable.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,10 +19,26 @@ Text ToText(const QString& text) {
     return text.toStdU16String();
 }
 
+QString BreakLines(QString prompt) {
+    return prompt.replace(ToQString(kLineBreak), QStringLiteral("\n"));
+}
+
+// The form speaks English; what it shows is looked up in the user's language here. Anything
+// without a translation, a number or a typed index, shows exactly as it came.
+QString Translated(const Text& text) {
+    const QString english = ToQString(text);
+    const QByteArray source = english.toUtf8();
+    if (source.contains('\0')) {
+        return english;
+    }
+    const QString translated = QCoreApplication::translate(kFormContext, source.constData());
+    return translated == QString::fromUtf8(source) ? english : translated;
+}
+
 } // namespace
 
 QString ToDisplayText(const Text& prompt) {
-    return ToQString(prompt).replace(ToQString(kLineBreak), QStringLiteral("\n"));
+    return BreakLines(ToQString(prompt));
 }
 
 Text QtFormServices::GetText(TextBox box) const {
@@ -36,7 +54,7 @@ Text QtFormServices::GetCaption(ResultLabel label) const {
 }
 
 void QtFormServices::SetCaption(ResultLabel label, const Text& caption) {
-    window_.Label(label).SetCaption(ToQString(caption));
+    window_.Label(label).SetCaption(caption.empty() ? QString() : Translated(caption));
 }
 
 void QtFormServices::SetFocus(TextBox box) {
@@ -44,7 +62,7 @@ void QtFormServices::SetFocus(TextBox box) {
 }
 
 void QtFormServices::ShowInformation(const Text& prompt, const Text& title) {
-    QMessageBox box(QMessageBox::Information, ToQString(title), ToDisplayText(prompt),
+    QMessageBox box(QMessageBox::Information, Translated(title), BreakLines(Translated(prompt)),
                     QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -3,6 +3,8 @@
 
 #include "window/velmora_window.h"
 
+#include "services/translatable.h"
+#include "services/version.h"
 #include "window/layout.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +27,16 @@ using layout::TwipsToPixels;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text of the layout in the user's language, with the version in place of %1.
+QString Translated(std::string_view english) {
+    if (english.empty()) {
+        return {};
+    }
+    const QString shown = QCoreApplication::translate(kFormContext, std::string(english).c_str());
+    return shown.contains(QStringLiteral("%1")) ? shown.arg(QStringLiteral(VELMORA_VERSION))
+                                                : shown;
 }
 
 QRect PixelBox(const ControlSpec& entry) {
@@ -48,7 +61,7 @@ QLabel* SetUpLabel(QLabel* label, const ControlSpec& entry) {
     const layout::Settings& settings = entry.settings;
     // Captions come from the boxes and must show as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(ToQString(entry.caption));
+    label->setText(Translated(entry.caption));
     label->setFocusPolicy(Qt::NoFocus);
     label->setAlignment(AlignmentOf(settings.align));
     if (settings.border) {
@@ -69,7 +82,7 @@ QLabel* SetUpLabel(QLabel* label, const ControlSpec& entry) {
 }
 
 QPushButton* CreateButton(const ControlSpec& entry, QWidget* parent) {
-    auto* button = new QPushButton(ToQString(entry.caption), parent);
+    auto* button = new QPushButton(Translated(entry.caption), parent);
     // A focused button takes Enter itself.
     button->setAutoDefault(true);
     button->setDefault(entry.settings.isDefault);
@@ -110,7 +123,7 @@ QIcon ProgramIcon() {
 VelmoraWindow::VelmoraWindow() {
     const layout::WindowSpec& entry = layout::kWindow;
     setObjectName(QStringLiteral("frmVelmora"));
-    setWindowTitle(ToQString(entry.title));
+    setWindowTitle(Translated(entry.title));
     setWindowIcon(ProgramIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
@@ -122,10 +135,10 @@ VelmoraWindow::VelmoraWindow() {
         widget->setObjectName(ToQString(control.name));
         widget->setGeometry(PixelBox(control));
         if (!control.settings.accessibleName.empty()) {
-            widget->setAccessibleName(ToQString(control.settings.accessibleName));
+            widget->setAccessibleName(Translated(control.settings.accessibleName));
         }
         // On a label the name would hide the value, so what it shows is said as a description.
-        widget->setAccessibleDescription(ToQString(control.settings.accessibleDescription));
+        widget->setAccessibleDescription(Translated(control.settings.accessibleDescription));
         if (control.settings.banner) {
             widget->adjustSize();
             // An odd pixel goes to the left, as in the laid-out box.

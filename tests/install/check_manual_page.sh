@@ -14,7 +14,7 @@ warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "man warns about velmora(1):" >&2; echo "$warnings" >&2; exit 1; }
 
 text=$(man -l "$page" 2>/dev/null)
-for heading in NAME SYNOPSIS DESCRIPTION 'EXIT STATUS' 'SEE ALSO' \
+for heading in NAME SYNOPSIS DESCRIPTION ENVIRONMENT 'EXIT STATUS' 'SEE ALSO' \
     '   What the boxes accept' '   Keys' '   At the limits'; do
     grep -qx "$heading" <<<"$text" || { echo "velmora(1) lacks the heading '$heading'" >&2; exit 1; }
 done

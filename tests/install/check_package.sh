@@ -9,6 +9,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libstdc++6; do
     grep -q "$library" <<<"$depends" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
+recommends=$(dpkg-deb -f "$package" Recommends)
+[ "$recommends" = qt6-translations-l10n ] || { echo "unexpected Recommends: $recommends" >&2; exit 1; }
 contents=$(dpkg-deb -c "$package")
 for file in usr/bin/velmora usr/share/applications/org.velmora.velmora.desktop \
     usr/share/metainfo/org.velmora.velmora.metainfo.xml \

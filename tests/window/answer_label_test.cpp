@@ -37,17 +37,6 @@ std::string NameOf(const QWidget& widget) {
     return widget.objectName().toStdString();
 }
 
-class FontGuard {
-public:
-    explicit FontGuard(const QFont& font) : saved_(QApplication::font()) {
-        QApplication::setFont(font);
-    }
-    ~FontGuard() { QApplication::setFont(saved_); }
-
-private:
-    QFont saved_;
-};
-
 struct FontCase {
     // Empty for the toolkit's own default, which the test leaves as it is.
     const char* family;
@@ -290,14 +279,6 @@ TEST(AnswerLabel, InTheLightSchemeTextIsTheDarkTextOfItsPalette) {
     EXPECT_LT(light.color(QPalette::ToolTipText).lightnessF(), 0.2);
 }
 
-// Right-clicks the label as a mouse does and gives the menu that opens, if any.
-QMenu* OpenMenu(Program& program, const QWidget& label) {
-    QTest::mouseClick(program.window.windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      label.geometry().center());
-    QTest::qWait(0);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 TEST(AnswerLabel, RightClickCopyPutsTheWholeCaptionOnTheClipboardAndLeavesTheFocus) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
@@ -309,7 +290,7 @@ TEST(AnswerLabel, RightClickCopyPutsTheWholeCaptionOnTheClipboardAndLeavesTheFoc
     for (const ResultLabel label : kAllLabels) {
         const AnswerLabel& control = program.window.Label(label);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        QMenu* menu = OpenMenu(program, control);
+        QMenu* menu = program.OpenMenu(control);
         ASSERT_NE(menu, nullptr) << NameOf(control);
         const QList<QAction*> actions = menu->actions();
         ASSERT_EQ(actions.size(), 1) << NameOf(control);
@@ -329,7 +310,7 @@ TEST(AnswerLabel, RightClickCopyPutsTheWholeCaptionOnTheClipboardAndLeavesTheFoc
 TEST(AnswerLabel, CopyIsDisabledWhileTheLabelIsEmpty) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
-    QMenu* menu = OpenMenu(program, program.window.Label(ResultLabel::lblResult));
+    QMenu* menu = program.OpenMenu(program.window.Label(ResultLabel::lblResult));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_FALSE(menu->actions()[0]->isEnabled());

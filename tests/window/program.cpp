@@ -90,6 +90,13 @@ void Program::Click(const QWidget& control) {
     Click(control.geometry().center());
 }
 
+QMenu* Program::OpenMenu(const QWidget& control) {
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      control.geometry().center());
+    QTest::qWait(0);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 QString Program::Caption(ResultLabel label) const {
     return window.Label(label).text();
 }

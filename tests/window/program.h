@@ -8,6 +8,7 @@
 #include "window/velmora_window.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -58,6 +59,8 @@ struct Program {
     // A real mouse click in the window's client area.
     void Click(QPoint point);
     void Click(const QWidget& control);
+    // Right-clicks the control as a mouse does and gives the menu that opens, if any.
+    QMenu* OpenMenu(const QWidget& control);
 
     QString Caption(ResultLabel label) const;
     QString BoxText(TextBox box) const;
@@ -67,6 +70,18 @@ struct Program {
     QtFormServices real{window};
     CountingServices services{real};
     frmVelmora form{services};
+};
+
+// Sets the desktop font for as long as it lives.
+class FontGuard {
+public:
+    explicit FontGuard(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~FontGuard() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_;
 };
 
 // Puts the application's colour scheme back as it was when the guard was made.

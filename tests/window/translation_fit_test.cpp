@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/program.h"
+#include "tests/window/speaking_as.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace velmora::test {
+namespace {
+
+constexpr CommandButton kButtons[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
+                                      CommandButton::cmdClear, CommandButton::cmdClose};
+
+// Each translation at a desktop font of the family and size given.
+class TranslatedAtDesktopFont
+    : public ::testing::TestWithParam<std::tuple<const char*, int, const char*>> {
+protected:
+    void SetUp() override {
+        const auto [family, points, language] = GetParam();
+        desktop.setFamily(QString::fromLatin1(family));
+        desktop.setPointSize(points);
+        if (QFontInfo(desktop).family() != desktop.family()) {
+            GTEST_SKIP() << family << " is not installed";
+        }
+        guard.emplace(desktop);
+    }
+
+    SpeakingAs Translated() const {
+        return SpeakingAs({{"LANGUAGE", std::get<2>(GetParam())}, {"LANG", "C.UTF-8"}});
+    }
+
+    QFont desktop;
+    std::optional<FontGuard> guard;
+};
+
+// Where the style draws a button's caption.
+QRect CaptionRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+}
+
+TEST_P(TranslatedAtDesktopFont, ButtonCaptionsFitTheirButtons) {
+    const SpeakingAs language = Translated();
+    Program program;
+    for (const CommandButton name : kButtons) {
+        const QPushButton& button = program.window.Button(name);
+        const QRect room = CaptionRoom(button);
+        const QRect needed = button.fontMetrics().boundingRect(button.text());
+        EXPECT_LE(needed.width(), room.width()) << button.text().toStdString();
+        EXPECT_LE(button.fontMetrics().height(), room.height()) << button.text().toStdString();
+    }
+}
+
+TEST_P(TranslatedAtDesktopFont, TheNoticeFitsItsBox) {
+    const SpeakingAs language = Translated();
+    Program program;
+    const auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(notice, nullptr);
+    const QRect needed = notice->fontMetrics().boundingRect(notice->contentsRect(),
+                                                            notice->alignment(), notice->text());
+    EXPECT_TRUE(notice->contentsRect().contains(needed))
+        << needed.width() << "x" << needed.height();
+}
+
+TEST_P(TranslatedAtDesktopFont, TheProofRowMessageShowsWholeAtALegibleSize) {
+    const SpeakingAs language = Translated();
+    Program program;
+    program.real.SetCaption(ResultLabel::lblCheckNumber, u"Too large to show");
+    const AnswerLabel& label = program.window.Label(ResultLabel::lblCheckNumber);
+    EXPECT_EQ(label.ShownText(), label.text());
+    EXPECT_GE(QFontInfo(label.ShownFont()).pointSizeF(), kLegiblePointSize);
+}
+
+struct BoxLook {
+    // The lines the box breaks its prompt into beyond the prompt's own.
+    int wrapped = 0;
+    int width = 0;
+    int titleWidth = 0;
+};
+
+// How the message box looks: where it wraps its prompt, its width, and the width of its title in
+// the desktop font made bold, as window frames commonly draw titles.
+BoxLook Look(const Message& message) {
+    Program program;
+    EXPECT_TRUE(program.ShowActive());
+    BoxLook look;
+    BoxWatcher watcher([&look] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const auto* prompt = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QRect text = prompt->fontMetrics().boundingRect(
+            QRect(0, 0, prompt->contentsRect().width(), 100'000), Qt::TextWordWrap, prompt->text());
+        look.wrapped = text.height() / prompt->fontMetrics().lineSpacing() -
+                       static_cast<int>(prompt->text().count(u'\n')) - 1;
+        look.width = box->width();
+        QFont title = box->font();
+        title.setBold(true);
+        look.titleWidth = QFontMetrics(title).horizontalAdvance(box->windowTitle());
+    });
+    message.raise(program);
+    EXPECT_EQ(watcher.Seen().size(), 1u) << message.name;
+    return look;
+}
+
+// The narrowest screen usual on desktops; from this width on Qt lets a message box grow to its
+// full width before it wraps the prompt.
+constexpr int kDesktopWidth = 1024;
+
+// A title bar holds the window's icon and three buttons besides the title; each takes about one
+// line's height.
+constexpr int kTitleBarExtras = 4;
+
+// A translation may break its lines where it likes, but the box must not wrap it where it does
+// not wrap the English.
+TEST_P(TranslatedAtDesktopFont, EveryMessageWrapsNoMoreThanItsEnglishAndShowsItsWholeTitle) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < kDesktopWidth) {
+        GTEST_SKIP() << "Qt narrows message boxes on a small screen; "
+                        "translations_fit_on_a_desktop_screen runs this on a desktop's";
+    }
+    const int extras = kTitleBarExtras * QFontMetrics(desktop).height();
+    for (const Message& message : kMessages) {
+        BoxLook english;
+        {
+            const SpeakingAs plainC(Variables{{"LANG", "C"}});
+            english = Look(message);
+        }
+        const SpeakingAs language = Translated();
+        const BoxLook translated = Look(message);
+        EXPECT_LE(translated.wrapped, english.wrapped) << message.name;
+        EXPECT_LE(translated.titleWidth + extras, translated.width) << message.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TranslatedAtDesktopFont,
+                         ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
+                                            ::testing::Values(9, 10, 11, 12),
+                                            ::testing::Values("de", "fr", "es")),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             std::erase(name, ' ');
+                             return name + std::to_string(std::get<1>(info.param)) + "_" +
+                                    std::get<2>(info.param);
+                         });
+
+} // namespace
+} // namespace velmora::test
