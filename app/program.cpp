@@ -5,10 +5,17 @@
 
 #include "app/wiring.h"
 
+#include <QGuiApplication>
+
 namespace velmora {
 
-Program::Program(const Wrap& wrap)
-    : wrapper(wrap ? wrap(real) : nullptr), form(wrapper ? *wrapper : real) {
+std::unique_ptr<Bell> PlatformBell() {
+    return MakeBell(BellWayFor(QGuiApplication::platformName()));
+}
+
+Program::Program(const Wrap& wrap, std::unique_ptr<Bell> programBell)
+    : bell(std::move(programBell)), wrapper(wrap ? wrap(real) : nullptr),
+      form(wrapper ? *wrapper : real) {
     Bind(window, form);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "logic/frm_velmora.h"
+#include "window/bell.h"
 #include "window/qt_form_services.h"
 #include "window/velmora_window.h"
 
@@ -12,20 +13,24 @@
 
 namespace velmora {
 
-// The whole program: the window, its services, and the form bound to the window's events.
-// The window stays hidden until Show().
+// The bell the running platform rings; the application object must exist.
+std::unique_ptr<Bell> PlatformBell();
+
+// The whole program: its bell, the window, its services, and the form bound to the window's
+// events. The window stays hidden until Show().
 struct Program {
     // Makes what stands between the form and the window's services, e.g. a layer that watches
     // the calls; without one the form calls the window's services directly.
     using Wrap = std::function<std::unique_ptr<FormServices>(FormServices& window)>;
 
-    explicit Program(const Wrap& wrap = {});
+    explicit Program(const Wrap& wrap = {}, std::unique_ptr<Bell> programBell = PlatformBell());
 
     // Shows the window with the focus in txtNthRoot.
     void Show();
 
-    VelmoraWindow window;
-    QtFormServices real{window};
+    std::unique_ptr<Bell> bell;
+    VelmoraWindow window{*bell};
+    QtFormServices real{window, *bell};
     std::unique_ptr<FormServices> wrapper;
     frmVelmora form;
 };

@@ -3,7 +3,6 @@
 
 #include "window/length_limit.h"
 
-#include <QApplication>
 #include <QValidator>
 
 namespace velmora {
@@ -23,7 +22,6 @@ public:
 
 void LimitLength(QLineEdit& box) {
     box.setValidator(new LengthValidator(&box));
-    QObject::connect(&box, &QLineEdit::inputRejected, &box, [] { QApplication::beep(); });
 }
 
 } // namespace velmora

@@ -51,7 +51,7 @@ void QtFormServices::ShowInformation(const Text& prompt, const Text& title) {
 }
 
 void QtFormServices::Beep() {
-    QApplication::beep();
+    bell_.Ring();
 }
 
 void QtFormServices::EndProgram() {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -119,7 +120,7 @@ void FindNamed(const QWidget& window, std::array<Widget*, N>& found) {
 
 } // namespace
 
-VelmoraWindow::VelmoraWindow() {
+VelmoraWindow::VelmoraWindow(Bell& bell) {
     const layout::WindowSpec& entry = layout::kWindow;
     setObjectName(QStringLiteral("frmVelmora"));
     setWindowTitle(ToQString(entry.title));
@@ -166,6 +167,9 @@ VelmoraWindow::VelmoraWindow() {
     FindNamed<CommandButton>(*this, buttons_);
     FindNamed<TextBox>(*this, boxes_);
     FindNamed<ResultLabel>(*this, labels_);
+    for (KeyBox* box : boxes_) {
+        connect(box, &QLineEdit::inputRejected, this, [&bell] { bell.Ring(); });
+    }
 }
 
 VelmoraWindow::~VelmoraWindow() {
@@ -192,6 +196,17 @@ void VelmoraWindow::RestoreDefault(QWidget*, QWidget* now) {
     // A focused button is the default itself; anywhere else the default button is.
     const auto* button = qobject_cast<QPushButton*>(now);
     defaultButton_->setDefault(!button || button == defaultButton_);
+}
+
+void VelmoraWindow::closeEvent(QCloseEvent* event) {
+    // While a box is open the window takes nothing, its close box included. Qt holds back an
+    // X11 close itself, but a Wayland compositor's close reaches the window all the same.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void VelmoraWindow::keyPressEvent(QKeyEvent* event) {

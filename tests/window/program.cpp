@@ -51,9 +51,16 @@ void CountingServices::EndProgram() {
     real_.EndProgram();
 }
 
+void CountingBell::Ring() {
+    ++rings_;
+    real_->Ring();
+}
+
 Program::Program()
-    : velmora::Program([](FormServices& real) { return std::make_unique<CountingServices>(real); }),
-      services(static_cast<CountingServices&>(*wrapper)) {}
+    : velmora::Program([](FormServices& real) { return std::make_unique<CountingServices>(real); },
+                       std::make_unique<CountingBell>(PlatformBell())),
+      services(static_cast<CountingServices&>(*wrapper)), rings(static_cast<CountingBell&>(*bell)) {
+}
 
 bool Program::ShowActive() {
     Show();

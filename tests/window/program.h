@@ -38,7 +38,21 @@ private:
     int beeps_ = 0;
 };
 
-// The program as app/ puts it together, with the calls and beeps counted.
+// Passes every ring on to the real bell, counting them.
+class CountingBell : public Bell {
+public:
+    explicit CountingBell(std::unique_ptr<Bell> real) : real_(std::move(real)) {}
+
+    void Ring() override;
+
+    int Rings() const { return rings_; }
+
+private:
+    std::unique_ptr<Bell> real_;
+    int rings_ = 0;
+};
+
+// The program as app/ puts it together, with the calls, beeps and rings of its bell counted.
 struct Program : velmora::Program {
     Program();
 
@@ -58,6 +72,7 @@ struct Program : velmora::Program {
     QString FocusName() const;
 
     CountingServices& services;
+    CountingBell& rings;
 };
 
 // Puts the application's colour scheme back as it was when the guard was made.
