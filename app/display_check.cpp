@@ -70,18 +70,6 @@ std::vector<std::string> QtPluginFolders() {
     return folders;
 }
 
-// Each display is reached only when its platform's turn comes: on a desktop that starts X11
-// on demand, a needless X connection would start it.
-bool CanShow(std::string_view platform) {
-    if (platform.starts_with("xcb")) {
-        return XDisplayReachable();
-    }
-    if (platform.starts_with("wayland")) {
-        return WaylandDisplayReachable() && WaylandPlatformIn(QtPluginFolders());
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<std::string> PlatformsAsked(int argc, char* argv[]) {
@@ -150,10 +138,22 @@ bool WaylandPlatformIn(const std::vector<std::string>& pluginFolders) {
     return false;
 }
 
+bool CanShow(std::string_view platform, const std::vector<std::string>& pluginFolders) {
+    if (platform.starts_with("xcb")) {
+        return XDisplayReachable();
+    }
+    if (platform.starts_with("wayland")) {
+        return WaylandDisplayReachable() && WaylandPlatformIn(pluginFolders);
+    }
+    return true;
+}
+
 bool ChooseDisplay(int argc, char* argv[]) {
     const std::vector<std::string> asked = PlatformsAsked(argc, argv);
     const std::vector<std::string> order = PlatformOrder(asked, WaylandSession());
-    const std::string platform = ChoosePlatform(order, CanShow);
+    const std::vector<std::string> pluginFolders = QtPluginFolders();
+    const std::string platform = ChoosePlatform(
+        order, [&pluginFolders](std::string_view name) { return CanShow(name, pluginFolders); });
     if (!platform.empty()) {
         if (asked.empty()) {
             setenv("QT_QPA_PLATFORM", platform.c_str(), 1);

@@ -32,6 +32,12 @@ bool WaylandDisplayReachable();
 // Whether Qt's Wayland platform plugin is in one of these plugin folders.
 bool WaylandPlatformIn(const std::vector<std::string>& pluginFolders);
 
+// Whether the platform can show the window: its display is reachable, with Qt's plugin for it
+// in one of the plugin folders for Wayland. Platforms that need no display always can. Each
+// display is reached only when its platform's turn comes: on a desktop that starts X11 on
+// demand, a needless X connection would start it.
+bool CanShow(std::string_view platform, const std::vector<std::string>& pluginFolders);
+
 // Checks that the window can be shown, before the application object exists, which would
 // abort without a display. When no platform was asked for, hands Qt the one chosen, so that a
 // Wayland desktop without Qt's Wayland plugin falls back to X11 quietly. When none can show

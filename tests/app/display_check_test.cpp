@@ -155,6 +155,24 @@ TEST_F(WaylandDisplay, AHandedOverSocketCountsBeforeTheDisplayName) {
     close(file);
 }
 
+TEST_F(WaylandDisplay, ShowsTheWindowOnlyWithQtsWaylandPluginInstalled) {
+    ScratchFolder plugins;
+    std::filesystem::create_directory(plugins.Path() + "/platforms");
+    environment_.Set("WAYLAND_DISPLAY", "wayland-7");
+    EXPECT_FALSE(CanShow("wayland", {plugins.Path()}));
+    std::ofstream(plugins.Path() + "/platforms/libqwayland-generic.so");
+    EXPECT_TRUE(CanShow("wayland", {plugins.Path()}));
+    environment_.Set("WAYLAND_DISPLAY", "wayland-8");
+    EXPECT_FALSE(CanShow("wayland", {plugins.Path()}));
+}
+
+TEST(CanShow, APlatformWithoutADisplayAlwaysCanAndAnUnservedXDisplayCannot) {
+    ScopedEnvironment environment;
+    environment.Set("DISPLAY", ":987");
+    EXPECT_TRUE(CanShow("offscreen", {}));
+    EXPECT_FALSE(CanShow("xcb", {}));
+}
+
 TEST(WaylandPlatformIn, FindsQtsWaylandPluginAmongThePlatformPlugins) {
     ScratchFolder withWayland;
     ScratchFolder withoutWayland;

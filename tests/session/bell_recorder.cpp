@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Preloaded into the program, takes the place of libcanberra's ca_context_play: appends the
-// event id of each sound asked for, one a line, to the file VELMORA_BELL_RECORD names, and
-// answers that it played.
+// Preloaded into the program, stands in for libcanberra's sound server: opening a context
+// succeeds, and ca_context_play appends the event id of each sound asked for, one a line, to
+// the file VELMORA_BELL_RECORD names, and answers that it played.
 #include <canberra.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+extern "C" __attribute__((visibility("default"))) int ca_context_open(ca_context*) {
+    return CA_SUCCESS;
+}
 
 extern "C" __attribute__((visibility("default"))) int ca_context_play(ca_context*, uint32_t id,
                                                                       ...) {

@@ -223,7 +223,7 @@ class Session:
 class Program:
     """One run of the program on the session, with its bell calls recorded."""
 
-    def __init__(self, session, program, recorder, scratch):
+    def __init__(self, session, program, recorder, scratch, hand_over=False):
         self.session = session
         self.bell_record = os.path.join(scratch, "bell")
         open(self.bell_record, "w").close()
@@ -237,18 +237,35 @@ class Program:
             "ASAN_OPTIONS": "verify_asan_link_order=0",
             "LSAN_OPTIONS": os.environ.get("LSAN_OPTIONS", ""),
         })
-        self.process = session.processes.start([program], env)
+        handed = []
+        if hand_over:
+            # As a launcher does: a connected socket in WAYLAND_SOCKET and no display name.
+            connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            connection.connect(session.display)
+            handed = [connection.fileno()]
+            del env["WAYLAND_DISPLAY"]
+            env["WAYLAND_SOCKET"] = str(connection.fileno())
+        self.process = session.processes.start([program], env, pass_fds=handed)
+        if hand_over:
+            connection.close()
         self.pid = self.process.pid
-        views = wait_for("the window", lambda: self._mapped(1))
+        # sway knows a client by the process that connected its socket.
+        self.client_pid = os.getpid() if hand_over else self.pid
+        views = wait_for("the window to take the focus",
+                         lambda: [view for view in self._mapped(1) or [] if view["focused"]])
         self.view = views[0]
-        # The compositor maps the window before Qt has taken its first configure.
-        time.sleep(0.2)
+        # sway marks the window focused before Qt has handled the keyboard's arrival.
+        time.sleep(0.4)
 
     def _mapped(self, count):
-        views = [view for view in self.session.views(self.pid) if view.get("visible")]
+        views = [view for view in self.session.views(self.client_pid) if view.get("visible")]
         return views if len(views) >= count else None
 
     def point(self, client_point):
+        # Where the window is now: sway may move it once its title bar is settled.
+        for view in self.session.views(self.client_pid):
+            if view["id"] == self.view["id"]:
+                self.view = view
         rect, inner = self.view["rect"], self.view["window_rect"]
         return (rect["x"] + inner["x"] + client_point[0], rect["y"] + inner["y"] + client_point[1])
 
@@ -290,6 +307,13 @@ def case_identity(session, program, recorder, scratch, prefix):
     check(run.view["shell"] == "xdg_shell", "the window is a native Wayland window")
     run.click(CLOSE_BUTTON)
     check(run.wait_end(10) == 0, "Close ends the program with status 0")
+
+
+def case_handed_socket(session, program, recorder, scratch):
+    run = Program(session, program, recorder, scratch, hand_over=True)
+    check(run.view["shell"] == "xdg_shell", "a socket handed over in WAYLAND_SOCKET shows the window")
+    run.compositor_close()
+    check(run.wait_end(10) == 0, "the compositor's close ends it with status 0")
 
 
 def case_results(session, program, recorder, scratch):
@@ -381,6 +405,7 @@ def main():
         session = Session(processes, scratch)
         if not args.only_cycles:
             case_identity(session, program, args.recorder, scratch, prefix)
+            case_handed_socket(session, program, args.recorder, scratch)
             case_results(session, program, args.recorder, scratch)
             case_bell_and_box(session, program, args.recorder, scratch)
         case_cycles(session, program, args.recorder, scratch, args.cycles)
