@@ -234,7 +234,8 @@ class Program:
             "HOME": runtime,
             "LD_PRELOAD": recorder,
             "VELMORA_BELL_RECORD": self.bell_record,
-            "ASAN_OPTIONS": "verify_asan_link_order=0",
+            # In a sanitizer build: the recorder may come first, and leak stacks are whole.
+            "ASAN_OPTIONS": "verify_asan_link_order=0:fast_unwind_on_malloc=0",
             "LSAN_OPTIONS": os.environ.get("LSAN_OPTIONS", ""),
         })
         handed = []
