@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace velmora::testing {
 namespace {
@@ -39,8 +42,16 @@ TEST(Bell, ARefusedKeyRingsTheProgramsBellOnceAndAnAcceptedKeyNone) {
     }
 }
 
-// Here no sound server runs: the desktop sound fails at its first ring and costs nothing after.
+// With no sound server to reach, the desktop sound fails at its first ring, says nothing, and
+// costs nothing after.
 TEST(Bell, TheDesktopSoundWithoutASoundServerIsSilentAndQuick) {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/velmora-test/native");
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    std::FILE* caught = std::tmpfile();
+    dup2(fileno(caught), STDERR_FILENO);
+
     const auto bell = MakeBell(BellWay::DesktopSound);
     bell->Ring();
     QElapsedTimer timer;
@@ -48,7 +59,20 @@ TEST(Bell, TheDesktopSoundWithoutASoundServerIsSilentAndQuick) {
     for (int ring = 0; ring < 100; ++ring) {
         bell->Ring();
     }
-    EXPECT_LT(timer.elapsed(), 50);
+    const qint64 elapsed = timer.elapsed();
+
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    const long printed = std::ftell(caught);
+    std::fclose(caught);
+    if (server.isNull()) {
+        qunsetenv("PULSE_SERVER");
+    } else {
+        qputenv("PULSE_SERVER", server);
+    }
+    EXPECT_LT(elapsed, 50);
+    EXPECT_EQ(printed, 0);
 }
 
 } // namespace
