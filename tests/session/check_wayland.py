@@ -8,7 +8,8 @@ keyboard and pointer on its seat, and a short RFB client sends the keys and clic
 to run as root, so as root the session runs as nobody, in a runtime folder of its own. Every
 process started here is ended by its process id when the suite ends, however it ends.
 
-Usage: check_wayland.py BUILD_DIR BELL_RECORDER [--cycles N]
+Usage: check_wayland.py BUILD_DIR BELL_RECORDER [--cycles N] [--only-cycles] [--program PATH]
+With --only-cycles and --program it counts the closes that leave a given build running.
 """
 
 import argparse
@@ -253,12 +254,12 @@ class Program:
         # sway knows a client by the process that connected its socket.
         self.client_pid = os.getpid() if hand_over else self.pid
         views = wait_for("the window to take the focus",
-                         lambda: [view for view in self._mapped(1) or [] if view["focused"]])
+                         lambda: [view for view in self.mapped(1) or [] if view["focused"]])
         self.view = views[0]
         # sway marks the window focused before Qt has handled the keyboard's arrival.
         time.sleep(0.4)
 
-    def _mapped(self, count):
+    def mapped(self, count):
         views = [view for view in self.session.views(self.client_pid) if view.get("visible")]
         return views if len(views) >= count else None
 
@@ -337,14 +338,14 @@ def case_bell_and_box(session, program, recorder, scratch):
     check(run.rings() == ["bell-window-system"], "a refused letter rings the desktop's bell sound")
     session.input.type("bb")
     check(len(run.rings()) == 3, "each refused letter rings the bell")
-    views = wait_for("the reminder box", lambda: run._mapped(2))
+    views = wait_for("the reminder box", lambda: run.mapped(2))
     check(len(views) == 2, "the third refused letter brings the reminder box")
     run.compositor_close()
     time.sleep(1)
-    check(run.process.poll() is None and run._mapped(2),
+    check(run.process.poll() is None and run.mapped(2),
           "a compositor close while the box is open is refused: program and box stay")
     session.input.key(RETURN)
-    wait_for("the reminder box to close", lambda: len(run._mapped(1) or []) == 1)
+    wait_for("the reminder box to close", lambda: len(run.mapped(1) or []) == 1)
     session.input.type("5")
     check(len(run.rings()) == 3, "an accepted digit after the box rings nothing")
     run.click(CLOSE_BUTTON)
@@ -365,7 +366,7 @@ def case_cycles(session, program, recorder, scratch, cycles):
             else:
                 run.compositor_close()
             try:
-                wait_for("the window to go", lambda: not run._mapped(1), seconds=3)
+                wait_for("the window to go", lambda: not run.mapped(1), seconds=3)
                 break
             except Failure:
                 continue
