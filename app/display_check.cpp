@@ -3,19 +3,21 @@
 
 #include "app/display_check.h"
 
+#include <QLibraryInfo>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <filesystem>
 #include <string_view>
-#include <vector>
 
 namespace velmora {
 namespace {
@@ -23,6 +25,18 @@ namespace {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+std::vector<std::string> Split(const std::string& list, char separator) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        if (end > start) {
+            parts.push_back(list.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return parts;
 }
 
 bool LocalSocketAccepts(const std::string& path) {
@@ -50,8 +64,59 @@ bool XDisplayReachable() {
     return reachable;
 }
 
-// WAYLAND_DISPLAY is a socket name in XDG_RUNTIME_DIR, or a path of its own.
+std::vector<std::string> QtPluginFolders() {
+    std::vector<std::string> folders = Split(Environment("QT_PLUGIN_PATH"), ':');
+    folders.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString());
+    return folders;
+}
+
+} // namespace
+
+std::vector<std::string> PlatformsAsked(int argc, char* argv[]) {
+    std::string asked = Environment("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            asked = argv[i + 1];
+        }
+    }
+    return Split(asked, ';');
+}
+
+bool WaylandSession() {
+    return !Environment("WAYLAND_DISPLAY").empty() || !Environment("WAYLAND_SOCKET").empty() ||
+           Environment("XDG_SESSION_TYPE") == "wayland";
+}
+
+std::vector<std::string> PlatformOrder(const std::vector<std::string>& asked, bool waylandSession) {
+    if (!asked.empty()) {
+        return asked;
+    }
+    if (waylandSession) {
+        return {"wayland", "xcb"};
+    }
+    return {"xcb"};
+}
+
+std::string ChoosePlatform(const std::vector<std::string>& order,
+                           const std::function<bool(std::string_view platform)>& canShow) {
+    for (const std::string& platform : order) {
+        if (canShow(platform)) {
+            return platform;
+        }
+    }
+    return "";
+}
+
 bool WaylandDisplayReachable() {
+    const std::string handed = Environment("WAYLAND_SOCKET");
+    if (!handed.empty()) {
+        int fd = -1;
+        const char* last = handed.data() + handed.size();
+        const auto [end, error] = std::from_chars(handed.data(), last, fd);
+        struct stat handedSocket {};
+        return error == std::errc() && end == last && fstat(fd, &handedSocket) == 0 &&
+               S_ISSOCK(handedSocket.st_mode);
+    }
     const std::string name = Environment("WAYLAND_DISPLAY");
     if (name.empty()) {
         return false;
@@ -60,49 +125,54 @@ bool WaylandDisplayReachable() {
                                                   : Environment("XDG_RUNTIME_DIR") + "/" + name);
 }
 
-// The platforms Qt will try, in order: from -platform, else QT_QPA_PLATFORM, else the desktop's.
-std::vector<std::string> PlatformsAsked(int argc, char* argv[]) {
-    std::string asked = Environment("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            asked = argv[i + 1];
+bool WaylandPlatformIn(const std::vector<std::string>& pluginFolders) {
+    std::error_code error;
+    for (const std::string& folder : pluginFolders) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(folder + "/platforms", error)) {
+            if (entry.path().filename().string().starts_with("libqwayland-")) {
+                return true;
+            }
         }
     }
-    std::vector<std::string> platforms;
-    for (std::size_t start = 0; start < asked.size();) {
-        const std::size_t end = std::min(asked.find(';', start), asked.size());
-        if (end > start) {
-            platforms.push_back(asked.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    if (platforms.empty()) {
-        platforms = {"xcb", "wayland"};
-    }
-    return platforms;
+    return false;
 }
 
-bool PlatformReachable(std::string_view platform) {
+bool CanShow(std::string_view platform, const std::vector<std::string>& pluginFolders) {
     if (platform.starts_with("xcb")) {
         return XDisplayReachable();
     }
     if (platform.starts_with("wayland")) {
-        return WaylandDisplayReachable();
+        return WaylandDisplayReachable() && WaylandPlatformIn(pluginFolders);
     }
     return true;
 }
 
-} // namespace
-
-bool DisplayReachable(int argc, char* argv[]) {
-    for (const std::string& platform : PlatformsAsked(argc, argv)) {
-        if (PlatformReachable(platform)) {
-            return true;
+bool ChooseDisplay(int argc, char* argv[]) {
+    const std::vector<std::string> asked = PlatformsAsked(argc, argv);
+    const std::vector<std::string> order = PlatformOrder(asked, WaylandSession());
+    const std::vector<std::string> pluginFolders = QtPluginFolders();
+    const std::string platform = ChoosePlatform(
+        order, [&pluginFolders](std::string_view name) { return CanShow(name, pluginFolders); });
+    if (!platform.empty()) {
+        if (asked.empty()) {
+            setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         }
+        return true;
     }
-    std::fputs("velmora: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY are unset or "
-               "unreachable); run it from a desktop session, or with: xvfb-run -a velmora\n",
-               stderr);
+    const bool waylandTried = std::any_of(order.begin(), order.end(), [](const std::string& name) {
+        return name.starts_with("wayland");
+    });
+    if (waylandTried && WaylandDisplayReachable()) {
+        std::fputs("velmora: this Wayland desktop needs Qt's Wayland platform (Debian package "
+                   "qt6-wayland) and no X11 display is reachable; install it, or run with: "
+                   "xvfb-run -a velmora\n",
+                   stderr);
+    } else {
+        std::fputs("velmora: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY are unset or "
+                   "unreachable); run it from a desktop session, or with: xvfb-run -a velmora\n",
+                   stderr);
+    }
     return false;
 }
 

@@ -5,9 +5,15 @@
 
 #include "app/wiring.h"
 
+#include <QGuiApplication>
+
 namespace velmora {
 
-Program::Program() {
+std::unique_ptr<Bell> PlatformBell() {
+    return MakeBell(BellWayFor(QGuiApplication::platformName()));
+}
+
+Program::Program(std::unique_ptr<Bell> programBell) : bell(std::move(programBell)) {
     Bind(window, form);
 }
 

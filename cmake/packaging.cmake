@@ -38,8 +38,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own words in the program's dialogs (the OK button) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Without its Wayland platform Qt runs through Xwayland on a Wayland desktop, blurred when scaled;
+# libcanberra reaches the sound server for the bell through its driver for it; Qt's own translations
+# give the dialogs' OK button in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 
 # Runs at the end of the top folder, once every install rule is known, so that the strip comes

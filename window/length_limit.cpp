@@ -3,7 +3,6 @@
 
 #include "window/length_limit.h"
 
-#include <QApplication>
 #include <QValidator>
 
 #include <limits>
@@ -28,7 +27,6 @@ void LimitLength(QLineEdit& box) {
     // validator could refuse it whole.
     box.setMaxLength(std::numeric_limits<int>::max());
     box.setValidator(new LengthValidator(&box));
-    QObject::connect(&box, &QLineEdit::inputRejected, &box, [] { QApplication::beep(); });
 }
 
 } // namespace velmora

@@ -12,8 +12,8 @@ namespace velmora {
 // keeps the line short enough to lay out again on each blink of the caret.
 inline constexpr int kBoxLengthLimit = 4096;
 
-// Makes the box refuse, whole and with a beep, any edit or paste that would take its text past
-// kBoxLengthLimit; the box keeps the text it had.
+// Makes the box refuse, whole, any edit or paste that would take its text past kBoxLengthLimit:
+// the box keeps the text it had and signals inputRejected.
 void LimitLength(QLineEdit& box);
 
 } // namespace velmora

@@ -69,7 +69,7 @@ void QtFormServices::ShowInformation(const Text& prompt, const Text& title) {
 }
 
 void QtFormServices::Beep() {
-    QApplication::beep();
+    bell_.Ring();
 }
 
 void QtFormServices::EndProgram() {

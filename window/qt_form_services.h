@@ -4,6 +4,7 @@
 #pragma once
 
 #include "services/form_services.h"
+#include "window/bell.h"
 #include "window/velmora_window.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace velmora {
 // The form services on the real window.
 class QtFormServices : public FormServices {
 public:
-    explicit QtFormServices(VelmoraWindow& window) : window_(window) {}
+    QtFormServices(VelmoraWindow& window, Bell& bell) : window_(window), bell_(bell) {}
 
     Text GetText(TextBox box) const override;
     void SetText(TextBox box, const Text& text) override;
@@ -26,6 +27,7 @@ public:
 
 private:
     VelmoraWindow& window_;
+    Bell& bell_;
 };
 
 // A prompt as a message box shows it: each CR LF pair becomes one line break.

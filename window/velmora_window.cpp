@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -120,7 +121,7 @@ QIcon ProgramIcon() {
 
 } // namespace
 
-VelmoraWindow::VelmoraWindow() {
+VelmoraWindow::VelmoraWindow(Bell& bell) {
     const layout::WindowSpec& entry = layout::kWindow;
     setObjectName(QStringLiteral("frmVelmora"));
     setWindowTitle(Translated(entry.title));
@@ -162,6 +163,9 @@ VelmoraWindow::VelmoraWindow() {
     for (const layout::LineSpec& line : layout::kLines) {
         lines_.push_back({PixelLine(line), line.width});
     }
+    for (KeyBox* box : boxes_) {
+        connect(box, &QLineEdit::inputRejected, this, [&bell] { bell.Ring(); });
+    }
 }
 
 QWidget* VelmoraWindow::CreateControl(const ControlSpec& entry) {
@@ -201,6 +205,17 @@ void VelmoraWindow::RestoreDefault(QWidget*, QWidget* now) {
     // A focused button is the default itself; anywhere else the default button is.
     const auto* button = qobject_cast<QPushButton*>(now);
     defaultButton_->setDefault(!button || button == defaultButton_);
+}
+
+void VelmoraWindow::closeEvent(QCloseEvent* event) {
+    // While a box is open the window takes nothing, its close box included. Qt holds back an
+    // X11 close itself, but a Wayland compositor's close reaches the window all the same.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void VelmoraWindow::keyPressEvent(QKeyEvent* event) {

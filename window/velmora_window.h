@@ -5,6 +5,7 @@
 
 #include "services/form_services.h"
 #include "window/answer_label.h"
+#include "window/bell.h"
 #include "window/key_box.h"
 
 #include <QLine>
@@ -37,12 +38,12 @@ constexpr const char* Name(CommandButton button) {
 }
 
 // The window of the form, built from the layout table and left hidden. It knows its
-// controls by name, not what their events do.
+// controls by name, not what their events do; a box that refuses a paste rings the bell.
 class VelmoraWindow : public QWidget {
     Q_OBJECT
 
 public:
-    VelmoraWindow();
+    explicit VelmoraWindow(Bell& bell);
     ~VelmoraWindow() override;
 
     QPushButton& Button(CommandButton button) const;
@@ -50,6 +51,7 @@ public:
     AnswerLabel& Label(ResultLabel label) const;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,9 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, checks every file and the desktop metadata, then
-# starts the installed program on a virtual display and closes it with its own Close button.
+# starts the installed program on a virtual display: its X11 class must be the one its desktop
+# entry names, a refused key must ring the X bell and play no sound through libcanberra (the
+# recorder preloaded in its place notes any), and its own Close button closes it.
 set -euo pipefail
 build_dir=$1
+bell_recorder=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -32,15 +35,25 @@ appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.x
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
 [ "$exec_line" = velmora ] || { echo "unexpected Exec line: $exec_line" >&2; exit 1; }
 
-# Focus starts in the index box; five Tabs reach Close, and Space clicks it.
+# Focus starts in the index box: a refused letter there, then five Tabs reach Close, and Space
+# clicks it.
+entry=$prefix/share/applications/$id.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+rings=$prefix/rings
+: >"$rings"
 status=0
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
-    "$1" &
+    LD_PRELOAD=$2 VELMORA_BELL_RECORD=$3 ASAN_OPTIONS=verify_asan_link_order=0 "$1" &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name "^Velmora$" | head -n 1)
+    xprop -id "$window" WM_CLASS >"$3.class"
     xdotool windowfocus --sync "$window"
-    xdotool key --delay 50 Tab Tab Tab Tab Tab space
+    xdotool key --delay 50 a Tab Tab Tab Tab Tab space
     wait "$pid"
-' _ "$prefix/bin/velmora" || status=$?
+' _ "$prefix/bin/velmora" "$bell_recorder" "$rings" || status=$?
 [ "$status" -eq 0 ] || { echo "installed program did not close cleanly: status $status" >&2; exit 1; }
-echo "installed into a scratch prefix, validated, started and closed with status 0"
+class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' "$rings.class")
+[ -n "$wm_class" ] && [ "$class" = "$wm_class" ] ||
+    { echo "the window's X11 class '$class' is not the entry's StartupWMClass '$wm_class'" >&2; exit 1; }
+[ ! -s "$rings" ] || { echo "on X11 a refused key played a sound: $(cat "$rings")" >&2; exit 1; }
+echo "installed into a scratch prefix, validated, started as $class, refused a key without libcanberra, closed with status 0"

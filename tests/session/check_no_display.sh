@@ -27,6 +27,7 @@ refuses "an X display nobody serves" DISPLAY=:987
 refuses "an X display on a host nobody serves" DISPLAY=127.0.0.1:987
 refuses "a Wayland socket that is not there" WAYLAND_DISPLAY=velmora-nowhere XDG_RUNTIME_DIR=/tmp
 refuses "xcb asked for with only a Wayland name" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0
+refuses "a handed-over Wayland socket that is not open" WAYLAND_SOCKET=99
 
 # Still running when the time-out stops it: the check let it through.
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 3 "$program" >/dev/null 2>&1

@@ -181,6 +181,12 @@ private:
     FormServices& real_;
 };
 
+// A bell that keeps quiet for the same reason.
+class QuietBell : public Bell {
+public:
+    void Ring() override {}
+};
+
 // The codes each key press raised, and the filter's verdict on each.
 struct Judged {
     std::int16_t code;
@@ -217,8 +223,9 @@ private:
         });
     }
 
-    VelmoraWindow window_;
-    QtFormServices real_{window_};
+    QuietBell bell_;
+    VelmoraWindow window_{bell_};
+    QtFormServices real_{window_, bell_};
     QuietServices services_{real_};
     frmVelmora form_{services_};
 };

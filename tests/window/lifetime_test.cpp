@@ -44,5 +44,29 @@ TEST(Program, ClosingThroughTheFrameEndsTheEventLoopWithStatusZeroAndNoHandler) 
     EXPECT_EQ(program.services.Calls(), callsBefore);
 }
 
+// A Wayland compositor's close reaches QWindow::close even while a box is open.
+TEST(Program, ACloseWhileABoxIsOpenIsRefusedAndCloseEndsItAfterOk) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    bool windowStayed = false;
+    bool boxStayed = false;
+    BoxWatcher watcher([&] {
+        program.window.windowHandle()->close();
+        QCoreApplication::processEvents();
+        windowStayed = program.window.isVisible();
+        const QWidget* box = QApplication::activeModalWidget();
+        boxStayed = box && box->isVisible();
+    });
+    QTimer::singleShot(0, [&program] {
+        program.Type("abc");
+        program.Click(program.window.Button(CommandButton::cmdClose));
+    });
+    EXPECT_EQ(RunEventLoop(), 0);
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    EXPECT_TRUE(windowStayed);
+    EXPECT_TRUE(boxStayed);
+    EXPECT_FALSE(program.window.isVisible());
+}
+
 } // namespace
 } // namespace velmora::test

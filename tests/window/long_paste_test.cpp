@@ -88,6 +88,8 @@ TEST_P(PastePastTheLimit, IsRefusedWholeWithTheBeepAndTheBoxKeepsItsText) {
     box.paste();
     EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), paste.held);
     EXPECT_EQ(beeps.count(), 2);
+    // The program's own bell, which the form's beep rings too, not one of the form's calls.
+    EXPECT_EQ(program.rings.Rings(), 2);
     EXPECT_EQ(program.services.Calls(), 0);
 }
 

@@ -51,6 +51,11 @@ void CountingServices::EndProgram() {
     real_.EndProgram();
 }
 
+void CountingBell::Ring() {
+    ++rings_;
+    real_->Ring();
+}
+
 Program::Program() {
     Bind(window, form);
 }

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "app/program.h"
 #include "logic/frm_velmora.h"
+#include "window/bell.h"
 #include "window/qt_form_services.h"
 #include "window/velmora_window.h"
 
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -42,8 +45,22 @@ private:
     int beeps_ = 0;
 };
 
+// Passes every ring on to the real bell, counting them.
+class CountingBell : public Bell {
+public:
+    explicit CountingBell(std::unique_ptr<Bell> real) : real_(std::move(real)) {}
+
+    void Ring() override;
+
+    int Rings() const { return rings_; }
+
+private:
+    std::unique_ptr<Bell> real_;
+    int rings_ = 0;
+};
+
 // The program assembled as app/ assembles it, from the same Bind and Show, with the form's calls
-// and beeps counted on their way to the window.
+// and beeps and the rings of its bell counted on their way to the window.
 struct Program {
     Program();
 
@@ -66,8 +83,9 @@ struct Program {
     QString BoxText(TextBox box) const;
     QString FocusName() const;
 
-    VelmoraWindow window;
-    QtFormServices real{window};
+    CountingBell rings{PlatformBell()};
+    VelmoraWindow window{rings};
+    QtFormServices real{window, rings};
     CountingServices services{real};
     frmVelmora form{services};
 };

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringView>
+
+#include <memory>
+
+namespace velmora {
+
+// How the bell rings: the windowing platform's own beep (the X bell), or the desktop's bell
+// sound where the platform has no beep (Wayland).
+enum class BellWay { PlatformBeep, DesktopSound };
+
+BellWay BellWayFor(QStringView platformName);
+
+// The program's one bell, rung for every refused key and refused paste.
+class Bell {
+public:
+    virtual ~Bell() = default;
+    virtual void Ring() = 0;
+};
+
+// A bell that rings the given way. The desktop sound is played through libcanberra, the way
+// GTK programs ring; where none can be played it stays silent and costs nothing per ring.
+std::unique_ptr<Bell> MakeBell(BellWay way);
+
+} // namespace velmora
