@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace velmora {
@@ -57,11 +58,19 @@ bool LocalSocketAccepts(const std::string& path) {
 }
 
 // A whole connection, as Qt will make it: it also fails when the server refuses our credentials.
+// A reachable one stays open for the program's life: an X server whose last client leaves resets,
+// and Qt connecting during that reset would abort.
 bool XDisplayReachable() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+    };
+    static std::unique_ptr<xcb_connection_t, Disconnect> kept;
+    std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return false;
+    }
+    kept = std::move(connection);
+    return true;
 }
 
 std::vector<std::string> QtPluginFolders() {
