@@ -4,6 +4,7 @@
 #include "app/display_check.h"
 #include "tests/app/listening_socket.h"
 #include "tests/app/scoped_environment.h"
+#include "tests/case_name.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -28,11 +29,7 @@ struct ChoiceCase {
     std::string chosen; // empty: refused
 };
 
-void PrintTo(const ChoiceCase& choice, std::ostream* out) {
-    *out << choice.name;
-}
-
-class PlatformChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class PlatformChoice : public TableTest<ChoiceCase> {};
 
 TEST_P(PlatformChoice, IsTheFirstPlatformQtWouldTryThatCanShowTheWindow) {
     const ChoiceCase& choice = GetParam();
@@ -44,20 +41,20 @@ TEST_P(PlatformChoice, IsTheFirstPlatformQtWouldTryThatCanShowTheWindow) {
               choice.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, PlatformChoice,
-    ::testing::Values(
-        ChoiceCase{"XDisplayLetThrough", {}, false, {"xcb"}, "xcb"},
-        ChoiceCase{"WaylandWithoutXwaylandLetThrough", {}, true, {"wayland"}, "wayland"},
-        ChoiceCase{"WaylandPreferredOverXwayland", {}, true, {"wayland", "xcb"}, "wayland"},
-        ChoiceCase{"WaylandWithoutItsPluginFallsBackToX", {}, true, {"xcb"}, "xcb"},
-        ChoiceCase{"WaylandWithoutItsPluginOrXRefused", {}, true, {}, ""},
-        ChoiceCase{"NoDisplayRefused", {}, false, {}, ""},
-        ChoiceCase{"AskedPlatformLetThrough", {"offscreen"}, false, {"offscreen"}, "offscreen"},
-        ChoiceCase{"AskedWaylandLetThrough", {"wayland"}, false, {"wayland"}, "wayland"},
-        ChoiceCase{"AskedListFallsThroughInItsOrder", {"wayland", "xcb"}, false, {"xcb"}, "xcb"},
-        ChoiceCase{"AskedXWithOnlyWaylandRefused", {"xcb"}, true, {"wayland"}, ""}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+const ChoiceCase kChoiceCases[] = {
+    {"XDisplayLetThrough", {}, false, {"xcb"}, "xcb"},
+    {"WaylandWithoutXwaylandLetThrough", {}, true, {"wayland"}, "wayland"},
+    {"WaylandPreferredOverXwayland", {}, true, {"wayland", "xcb"}, "wayland"},
+    {"WaylandWithoutItsPluginFallsBackToX", {}, true, {"xcb"}, "xcb"},
+    {"WaylandWithoutItsPluginOrXRefused", {}, true, {}, ""},
+    {"NoDisplayRefused", {}, false, {}, ""},
+    {"AskedPlatformLetThrough", {"offscreen"}, false, {"offscreen"}, "offscreen"},
+    {"AskedWaylandLetThrough", {"wayland"}, false, {"wayland"}, "wayland"},
+    {"AskedListFallsThroughInItsOrder", {"wayland", "xcb"}, false, {"xcb"}, "xcb"},
+    {"AskedXWithOnlyWaylandRefused", {"xcb"}, true, {"wayland"}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PlatformChoice, RowsOf(kChoiceCases), CaseNames());
 
 TEST(PlatformsAsked, TakeMinusPlatformOverTheEnvironmentAndSplitAList) {
     ScopedEnvironment environment;
@@ -81,11 +78,7 @@ struct SessionCase {
     bool wayland;
 };
 
-void PrintTo(const SessionCase& session, std::ostream* out) {
-    *out << session.name;
-}
-
-class WaylandSessionFrom : public ::testing::TestWithParam<SessionCase> {};
+class WaylandSessionFrom : public TableTest<SessionCase> {};
 
 TEST_P(WaylandSessionFrom, TheVariablesQtAndLibwaylandRead) {
     const SessionCase& session = GetParam();
@@ -96,14 +89,15 @@ TEST_P(WaylandSessionFrom, TheVariablesQtAndLibwaylandRead) {
     EXPECT_EQ(WaylandSession(), session.wayland);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variables, WaylandSessionFrom,
-    ::testing::Values(SessionCase{"WaylandDisplay", "wayland-0", nullptr, nullptr, true},
-                      SessionCase{"HandedSocket", nullptr, "3", nullptr, true},
-                      SessionCase{"SessionType", nullptr, nullptr, "wayland", true},
-                      SessionCase{"X11SessionType", nullptr, nullptr, "x11", false},
-                      SessionCase{"Nothing", nullptr, nullptr, nullptr, false}),
-    [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.name; });
+const SessionCase kSessionCases[] = {
+    {"WaylandDisplay", "wayland-0", nullptr, nullptr, true},
+    {"HandedSocket", nullptr, "3", nullptr, true},
+    {"SessionType", nullptr, nullptr, "wayland", true},
+    {"X11SessionType", nullptr, nullptr, "x11", false},
+    {"Nothing", nullptr, nullptr, nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Variables, WaylandSessionFrom, RowsOf(kSessionCases), CaseNames());
 
 // A compositor's socket in a runtime folder of its own.
 class WaylandDisplay : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "app/session_bus.h"
 #include "tests/app/listening_socket.h"
 #include "tests/app/scoped_environment.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,7 @@ struct BusCase {
     const char* after; // null when it must stay unset
 };
 
-void PrintTo(const BusCase& bus, std::ostream* out) {
-    *out << bus.name;
-}
-
-class SessionBusGuard : public ::testing::TestWithParam<BusCase> {};
+class SessionBusGuard : public TableTest<BusCase> {};
 
 TEST_P(SessionBusGuard, LeavesTheAddressForABusThereIsAndDisablesItOtherwise) {
     const BusCase& bus = GetParam();
@@ -54,19 +51,18 @@ TEST_P(SessionBusGuard, LeavesTheAddressForABusThereIsAndDisablesItOtherwise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, SessionBusGuard,
-    ::testing::Values(
-        BusCase{"AddressSetIsUntouched", "unix:path=/run/elsewhere", RuntimeFolder::WithoutBus,
-                "unix:path=/run/elsewhere"},
-        BusCase{"AddressSetBesideAPerUserBusIsUntouched", "unix:path=/run/elsewhere",
-                RuntimeFolder::WithBusSocket, "unix:path=/run/elsewhere"},
-        BusCase{"PerUserBusSocketKeepsDBusOn", nullptr, RuntimeFolder::WithBusSocket, nullptr},
-        BusCase{"NoBusInTheRuntimeFolderDisablesIt", nullptr, RuntimeFolder::WithoutBus,
-                "disabled:"},
-        BusCase{"AFileNamedBusIsNoBus", nullptr, RuntimeFolder::WithBusFile, "disabled:"},
-        BusCase{"NoRuntimeFolderDisablesIt", nullptr, RuntimeFolder::Unset, "disabled:"}),
-    [](const ::testing::TestParamInfo<BusCase>& info) { return info.param.name; });
+const BusCase kBusCases[] = {
+    {"AddressSetIsUntouched", "unix:path=/run/elsewhere", RuntimeFolder::WithoutBus,
+     "unix:path=/run/elsewhere"},
+    {"AddressSetBesideAPerUserBusIsUntouched", "unix:path=/run/elsewhere",
+     RuntimeFolder::WithBusSocket, "unix:path=/run/elsewhere"},
+    {"PerUserBusSocketKeepsDBusOn", nullptr, RuntimeFolder::WithBusSocket, nullptr},
+    {"NoBusInTheRuntimeFolderDisablesIt", nullptr, RuntimeFolder::WithoutBus, "disabled:"},
+    {"AFileNamedBusIsNoBus", nullptr, RuntimeFolder::WithBusFile, "disabled:"},
+    {"NoRuntimeFolderDisablesIt", nullptr, RuntimeFolder::Unset, "disabled:"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, SessionBusGuard, RowsOf(kBusCases), CaseNames());
 
 } // namespace
 } // namespace velmora::test

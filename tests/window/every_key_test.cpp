@@ -3,6 +3,7 @@
 
 #include "app/wiring.h"
 #include "services/key_codes.h"
+#include "tests/case_name.h"
 #include "tests/window/program.h"
 
 #include <QApplication>
@@ -258,11 +259,7 @@ std::string Some(const std::vector<std::string>& presses) {
     return some;
 }
 
-void PrintTo(const Layout& layout, std::ostream* out) {
-    *out << layout.name;
-}
-
-class EveryKey : public ::testing::TestWithParam<Layout> {};
+class EveryKey : public TableTest<Layout> {};
 
 // State: the index box empty, or the number box holding "1.5", with the caret at the end; the
 // clipboard empty, since a paste is not typing. Action: one key press as the platform sends it.
@@ -306,10 +303,7 @@ TEST_P(EveryKey, ChangesABoxOnlyAsTheKeyFilterJudgesIt) {
     EXPECT_TRUE(misjudged.empty()) << Some(misjudged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keyboards, EveryKey, ::testing::ValuesIn(kLayouts),
-                         [](const ::testing::TestParamInfo<Layout>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Keyboards, EveryKey, RowsOf(kLayouts), CaseNames());
 
 // What the platform does with a dead key or Compose and the keys after it: it asks the focus
 // object whether it takes input methods; if so it keeps the keys and commits the character they
