@@ -4,14 +4,17 @@
 #include "window/velmora_window.h"
 
 #include "window/layout.h"
+#include "window/whole_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -26,20 +29,30 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect PixelBox(const ControlSpec& entry) {
-    return {TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
-            TwipsToPixels(entry.height)};
+// A result label's border, in pixels at the laid-out size.
+constexpr int kBorderWidth = 1;
+
+// The largest layout tried for a desktop font the window cannot hold: eight times its size.
+constexpr int kLargestDotsPerInch = 8 * layout::kLaidOutDotsPerInch;
+
+QRect PixelBox(const ControlSpec& entry, int dotsPerInch) {
+    return {TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
+            TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch)};
+}
+
+int ScaledWidth(int pixels, int dotsPerInch) {
+    return static_cast<int>(std::lround(layout::Scaled(pixels, dotsPerInch)));
 }
 
 Qt::Alignment AlignmentOf(layout::Align align) {
     return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-QFont FontOf(const layout::FontSpec& entry) {
+QFont FontOf(const layout::FontSpec& entry, int dotsPerInch) {
     QFont font;
     font.setFamilies({ToQString(entry.family)});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(entry.pointSize);
+    font.setPointSizeF(layout::Scaled(entry.pointSize, dotsPerInch));
     font.setBold(entry.bold);
     return font;
 }
@@ -54,7 +67,6 @@ QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
     label->setAlignment(AlignmentOf(settings.align));
     if (settings.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
     }
     if (settings.background != layout::Background::Window) {
         // A role, not a colour, so that a change of colour scheme repaints it.
@@ -62,9 +74,6 @@ QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
                                      ? QPalette::HighlightedText
                                      : QPalette::ToolTipBase);
         label->setAutoFillBackground(true);
-    }
-    if (settings.font) {
-        label->setFont(FontOf(*settings.font));
     }
     return label;
 }
@@ -91,14 +100,9 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     return nullptr;
 }
 
-QLine PixelLine(const layout::LineSpec& entry) {
-    return {TwipsToPixels(entry.x1), TwipsToPixels(entry.y1), TwipsToPixels(entry.x2),
-            TwipsToPixels(entry.y2)};
-}
-
-const layout::LineSpec& LineNamed(std::string_view name) {
-    return *std::find_if(layout::kLines.begin(), layout::kLines.end(),
-                         [name](const layout::LineSpec& line) { return line.name == name; });
+QLine PixelLine(const layout::LineSpec& entry, int dotsPerInch) {
+    return {TwipsToPixels(entry.x1, dotsPerInch), TwipsToPixels(entry.y1, dotsPerInch),
+            TwipsToPixels(entry.x2, dotsPerInch), TwipsToPixels(entry.y2, dotsPerInch)};
 }
 
 QIcon ProgramIcon() {
@@ -125,29 +129,23 @@ VelmoraWindow::VelmoraWindow() {
     setWindowTitle(ToQString(entry.title));
     setWindowIcon(ProgramIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
-                TwipsToPixels(entry.height));
+    // A formula reads left to right in every language: the boxes, labels and lines keep their
+    // places and alignments under a right-to-left desktop.
+    setLayoutDirection(Qt::LeftToRight);
 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& control : layout::kControls) {
         if (control.kind == Kind::Line) {
-            const layout::LineSpec& line = LineNamed(control.name);
-            lines_.push_back({PixelLine(line), line.width});
             continue;
         }
         QWidget* widget = CreateControl(control, this);
         widget->setObjectName(ToQString(control.name));
-        widget->setGeometry(PixelBox(control));
+        placed_.push_back({&control, widget});
         if (!control.settings.accessibleName.empty()) {
             widget->setAccessibleName(ToQString(control.settings.accessibleName));
         }
         // On a label the name would hide the value, so what it shows is said as a description.
         widget->setAccessibleDescription(ToQString(control.settings.accessibleDescription));
-        if (control.settings.banner) {
-            widget->adjustSize();
-            // An odd pixel goes to the left, as in the laid-out box.
-            widget->move((width() - widget->width() + 1) / 2, TwipsToPixels(control.top));
-        }
         if (control.settings.isDefault) {
             defaultButton_ = qobject_cast<QPushButton*>(widget);
         }
@@ -159,6 +157,17 @@ VelmoraWindow::VelmoraWindow() {
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
+
+    const int dotsPerInch = FittingDotsPerInch();
+    QRect client(TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
+                 width(), height());
+    // A grown window moves back as far as it must to stay on the screen.
+    const QRect screenArea = screen()->availableGeometry();
+    client.moveLeft(std::max(screenArea.left(),
+                             std::min(client.left(), screenArea.right() + 1 - client.width())));
+    client.moveTop(std::max(screenArea.top(),
+                            std::min(client.top(), screenArea.bottom() + 1 - client.height())));
+    setGeometry(client);
 
     // Outside a dialog Qt never gives the default back to a button that lost the focus.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
@@ -183,6 +192,68 @@ KeyBox& VelmoraWindow::Box(TextBox box) const {
 
 AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
     return *labels_[static_cast<std::size_t>(label)];
+}
+
+void VelmoraWindow::LayOut(int dotsPerInch) {
+    const layout::WindowSpec& entry = layout::kWindow;
+    resize(TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch));
+    for (const auto& [control, widget] : placed_) {
+        widget->setGeometry(PixelBox(*control, dotsPerInch));
+        if (control->settings.border) {
+            static_cast<QFrame*>(widget)->setLineWidth(ScaledWidth(kBorderWidth, dotsPerInch));
+        }
+        if (control->settings.font) {
+            widget->setFont(FontOf(*control->settings.font, dotsPerInch));
+        }
+        if (control->settings.banner) {
+            widget->adjustSize();
+            // An odd pixel goes to the left, as in the laid-out box.
+            widget->move((width() - widget->width() + 1) / 2,
+                         TwipsToPixels(control->top, dotsPerInch));
+        }
+    }
+    lines_.clear();
+    for (const layout::LineSpec& line : layout::kLines) {
+        lines_.push_back({PixelLine(line, dotsPerInch), ScaledWidth(line.width, dotsPerInch)});
+    }
+}
+
+bool VelmoraWindow::ShowsEveryTextWhole() const {
+    // The banner sizes itself to its caption.
+    return std::all_of(placed_.begin(), placed_.end(), [](const PlacedControl& placed) {
+        return placed.control->settings.banner || ShowsWhole(*placed.widget);
+    });
+}
+
+int VelmoraWindow::FittingDotsPerInch() {
+    // The laid-out size while the desktop font fits it; else the smallest bigger layout that
+    // holds every text, found by halving between one that does not and one that does.
+    int fails = layout::kLaidOutDotsPerInch;
+    LayOut(fails);
+    if (ShowsEveryTextWhole()) {
+        return fails;
+    }
+    int holds = fails;
+    do {
+        fails = holds;
+        holds = std::min(2 * holds, kLargestDotsPerInch);
+        LayOut(holds);
+    } while (!ShowsEveryTextWhole() && holds < kLargestDotsPerInch);
+    while (holds - fails > 1) {
+        const int middle = (fails + holds) / 2;
+        LayOut(middle);
+        (ShowsEveryTextWhole() ? holds : fails) = middle;
+    }
+    LayOut(holds);
+    return holds;
+}
+
+void VelmoraWindow::changeEvent(QEvent* event) {
+    // A new desktop font lays the window out again, where it stands.
+    if (event->type() == QEvent::FontChange) {
+        FittingDotsPerInch();
+    }
+    QWidget::changeEvent(event);
 }
 
 void VelmoraWindow::RestoreDefault(QWidget*, QWidget* now) {

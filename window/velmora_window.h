@@ -6,6 +6,7 @@
 #include "services/form_services.h"
 #include "window/answer_label.h"
 #include "window/key_box.h"
+#include "window/layout.h"
 
 #include <QLine>
 #include <QPushButton>
@@ -46,12 +47,24 @@ public:
     AnswerLabel& Label(ResultLabel label) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct PlacedControl {
+        const layout::ControlSpec* control;
+        QWidget* widget;
+    };
+
+    // Places the window's size, every control and line at that many dots per inch.
+    void LayOut(int dotsPerInch);
+    bool ShowsEveryTextWhole() const;
+    // Lays the window out at the size its font needs and says at how many dots per inch.
+    int FittingDotsPerInch();
     void RestoreDefault(QWidget* old, QWidget* now);
 
+    std::vector<PlacedControl> placed_;
     std::array<QPushButton*, 4> buttons_{};
     std::array<KeyBox*, 2> boxes_{};
     std::array<AnswerLabel*, 4> labels_{};

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace velmora {
+
+// The rectangle a control draws its text in and cuts it to: a label's inside, a button's
+// caption area, a box's text area, as the style lays them out.
+QRect TextRoom(const QWidget& control);
+
+// Whether the control shows its text whole at its present size and font. The glyphs' ink, from
+// their outlines and placed where the control draws them, keeps a clear pixel from each edge of
+// the control's TextRoom it could be cut at; text may start right at the edge it is aligned to.
+// A button and a plain label are judged by their own caption; a result label and a box in
+// height only, by every glyph a number can have, since a label narrows a long answer to fit
+// and a box scrolls.
+bool ShowsWhole(const QWidget& control);
+
+} // namespace velmora
