@@ -3,6 +3,8 @@
 
 #include "window/answer_label.h"
 
+#include "window/whole_text.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
@@ -73,10 +75,14 @@ void AnswerLabel::SetCaption(const QString& caption) {
 
 AnswerLabel::Fitted AnswerLabel::Fit() const {
     QFont shown = font();
-    const int room = contentsRect().width();
+    const QRect box = contentsRect();
+    const int room = box.width();
+    const auto fits = [&](const QFont& font) {
+        return QFontMetricsF(font, this).horizontalAdvance(text()) <= room &&
+               ShowsWholeInHeight(*this, box, font, text());
+    };
     for (double points = QFontInfo(shown).pointSizeF() - kPointStep;
-         points >= kLegiblePointSize && QFontMetricsF(shown, this).horizontalAdvance(text()) > room;
-         points -= kPointStep) {
+         points >= kLegiblePointSize && !fits(shown); points -= kPointStep) {
         shown.setPointSizeF(points);
     }
     const double width = QFontMetricsF(shown, this).horizontalAdvance(text());

@@ -105,6 +105,15 @@ QLine PixelLine(const layout::LineSpec& entry, int dotsPerInch) {
             TwipsToPixels(entry.x2, dotsPerInch), TwipsToPixels(entry.y2, dotsPerInch)};
 }
 
+// A grown window moves back as far as it must to stay on the screen.
+void KeepOnScreen(QRect& client, const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    client.moveLeft(
+        std::max(area.left(), std::min(client.left(), area.right() + 1 - client.width())));
+    client.moveTop(
+        std::max(area.top(), std::min(client.top(), area.bottom() + 1 - client.height())));
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/velmora-16.png"));
@@ -161,12 +170,9 @@ VelmoraWindow::VelmoraWindow() {
     const int dotsPerInch = FittingDotsPerInch();
     QRect client(TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
                  width(), height());
-    // A grown window moves back as far as it must to stay on the screen.
-    const QRect screenArea = screen()->availableGeometry();
-    client.moveLeft(std::max(screenArea.left(),
-                             std::min(client.left(), screenArea.right() + 1 - client.width())));
-    client.moveTop(std::max(screenArea.top(),
-                            std::min(client.top(), screenArea.bottom() + 1 - client.height())));
+    if (dotsPerInch != layout::kLaidOutDotsPerInch) {
+        KeepOnScreen(client, *screen());
+    }
     setGeometry(client);
 
     // Outside a dialog Qt never gives the default back to a button that lost the focus.

@@ -7,8 +7,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -23,10 +25,11 @@ namespace {
 const QString kNumberGlyphs = QStringLiteral("0123456789.E+-");
 const QString kTypedGlyphs = QStringLiteral("0123456789.");
 
-// The pixel kept clear between the ink and an edge that cuts it.
-constexpr double kClear = 1.0;
+// The screen pixels kept clear between the ink and an edge that cuts it.
+constexpr int kClear = 1;
 
-// Where a line of text stands in its room: its baseline, and its left end.
+// Where a line of text stands in its room, in device-independent pixels: its baseline and
+// its left end.
 struct Placed {
     QString text;
     double baseline;
@@ -34,11 +37,10 @@ struct Placed {
     Qt::Alignment horizontal;
 };
 
-// Qt centres a line's whole height, ascent and descent, in the room, and draws the glyphs on
-// the nearest whole pixel.
+// Qt centres a line's whole height, ascent and descent, in the room.
 double CentredBaseline(const QRect& room, const QFontMetricsF& metrics) {
-    return std::floor(room.top() + (room.height() - metrics.ascent() - metrics.descent()) / 2 +
-                      metrics.ascent() + 0.5);
+    return room.top() + (room.height() - metrics.ascent() - metrics.descent()) / 2 +
+           metrics.ascent();
 }
 
 double LeftEnd(const QRect& room, const QFontMetricsF& metrics, const QString& text,
@@ -53,22 +55,64 @@ double LeftEnd(const QRect& room, const QFontMetricsF& metrics, const QString& t
     return room.left();
 }
 
-bool Fits(const QRect& room, const QFontMetricsF& metrics, const Placed& placed, bool judgeWidth) {
+// The pixels the glyphs cover on a screen of that scale, drawn with their baseline on a pixel
+// row and their start on a pixel column: the rectangle around them, from that origin.
+QRect InkAtOrigin(const QFont& font, const QString& text, double scale) {
+    const QFontMetrics metrics(font);
+    // Room for glyphs that reach past their advance or the font's ascent and descent.
+    const int margin = metrics.height();
+    const QSize size(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    const QPoint origin(static_cast<int>(margin * scale),
+                        static_cast<int>((margin + metrics.ascent()) * scale));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(origin) / scale, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink.translated(-origin);
+}
+
+// Judged in screen pixels, where the glyphs' baseline stands on the nearest pixel row and an
+// edge falls on the nearest pixel boundary.
+bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Placed& placed,
+          bool judgeWidth) {
     if (placed.text.isEmpty()) {
         return true;
     }
-    const QRectF ink =
-        metrics.tightBoundingRect(placed.text).translated(placed.left, placed.baseline);
-    if (ink.top() < room.top() + kClear || ink.bottom() > room.top() + room.height() - kClear) {
+    const double scale = control.devicePixelRatioF();
+    const auto nearest = [](double position) {
+        return static_cast<int>(std::floor(position + 0.5));
+    };
+    // A line's start between two pixel columns may be drawn at either.
+    const double start = placed.left * scale;
+    const QRect ink =
+        InkAtOrigin(font, placed.text, scale)
+            .translated(static_cast<int>(std::floor(start)), nearest(placed.baseline * scale))
+            .adjusted(0, 0, std::floor(start) == start ? 0 : 1, 0);
+    const auto edge = [&](int position) { return nearest(position * scale); };
+    if (ink.top() < edge(room.top()) + kClear ||
+        ink.bottom() >= edge(room.top() + room.height()) - kClear) {
         return false;
     }
     if (!judgeWidth) {
         return true;
     }
-    const double leftClear = (placed.horizontal & Qt::AlignLeft) ? 0.0 : kClear;
-    const double rightClear = (placed.horizontal & Qt::AlignRight) ? 0.0 : kClear;
-    return ink.left() >= room.left() + leftClear &&
-           ink.right() <= room.left() + room.width() - rightClear;
+    const int leftClear = (placed.horizontal & Qt::AlignLeft) ? 0 : kClear;
+    const int rightClear = (placed.horizontal & Qt::AlignRight) ? 0 : kClear;
+    return ink.left() >= edge(room.left()) + leftClear &&
+           ink.right() < edge(room.left() + room.width()) - rightClear;
 }
 
 QRect ButtonRoom(const QPushButton& button) {
@@ -101,12 +145,19 @@ bool BoxShowsWhole(const QLineEdit& box) {
     // A box centres its whole-pixel line height, rounding the odd pixel down.
     const QFontMetrics whole(box.font(), &box);
     const int top = room.top() + (room.height() - whole.height() + 1) / 2;
-    return Fits(room, QFontMetricsF(box.font(), &box),
+    return Fits(box, room, box.font(),
                 {kTypedGlyphs, static_cast<double>(top + whole.ascent()), 0.0, Qt::AlignLeft},
                 false);
 }
 
 } // namespace
+
+bool ShowsWholeInHeight(const QWidget& control, const QRect& room, const QFont& font,
+                        const QString& text) {
+    return Fits(control, room, font,
+                {text, CentredBaseline(room, QFontMetricsF(font, &control)), 0.0, Qt::AlignLeft},
+                false);
+}
 
 QRect TextRoom(const QWidget& control) {
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
@@ -130,11 +181,11 @@ bool ShowsWhole(const QWidget& control) {
     const QFontMetricsF metrics(control.font(), &control);
     const double baseline = CentredBaseline(room, metrics);
     if (qobject_cast<const AnswerLabel*>(&control)) {
-        return Fits(room, metrics, {kNumberGlyphs, baseline, 0.0, Qt::AlignLeft}, false);
+        return ShowsWholeInHeight(control, room, control.font(), kNumberGlyphs);
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         const QString caption = button->text();
-        return Fits(room, metrics,
+        return Fits(control, room, control.font(),
                     {caption, baseline, LeftEnd(room, metrics, caption, Qt::AlignHCenter),
                      Qt::AlignHCenter},
                     true);
@@ -142,7 +193,7 @@ bool ShowsWhole(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         const QString caption = label->text();
         const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-        return Fits(room, metrics,
+        return Fits(control, room, control.font(),
                     {caption, baseline, LeftEnd(room, metrics, caption, horizontal), horizontal},
                     true);
     }

@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+class QFont;
+class QString;
 class QWidget;
 
 namespace velmora {
@@ -20,5 +22,10 @@ QRect TextRoom(const QWidget& control);
 // height only, by every glyph a number can have, since a label narrows a long answer to fit
 // and a box scrolls.
 bool ShowsWhole(const QWidget& control);
+
+// Whether a line of text in that font, centred in the room's height as a label draws it, keeps
+// a clear pixel above and below its ink.
+bool ShowsWholeInHeight(const QWidget& control, const QRect& room, const QFont& font,
+                        const QString& text);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/window/desktop_font.h"
 #include "tests/window/program.h"
 
 #include <QAccessible>
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <optional>
-#include <tuple>
 
 namespace velmora::testing {
 namespace {
@@ -35,34 +34,6 @@ const char* const kWidestCaptions[] = {"1.23456789012345E-308", "8.8888888888888
 std::string NameOf(const QWidget& widget) {
     return widget.objectName().toStdString();
 }
-
-class FontGuard {
-public:
-    explicit FontGuard(const QFont& font) : saved_(QApplication::font()) {
-        QApplication::setFont(font);
-    }
-    ~FontGuard() { QApplication::setFont(saved_); }
-
-private:
-    QFont saved_;
-};
-
-// Runs each test with a desktop font of the family and size given.
-class DesktopFont : public ::testing::TestWithParam<std::tuple<const char*, int>> {
-protected:
-    void SetUp() override {
-        const auto [family, points] = GetParam();
-        desktop.setFamily(QString::fromLatin1(family));
-        desktop.setPointSize(points);
-        if (QFontInfo(desktop).family() != desktop.family()) {
-            GTEST_SKIP() << family << " is not installed";
-        }
-        guard.emplace(desktop);
-    }
-
-    QFont desktop;
-    std::optional<FontGuard> guard;
-};
 
 TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) {
     Program program;
@@ -88,11 +59,7 @@ TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) 
 INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont,
                          ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
                                             ::testing::Values(9, 10, 11, 12)),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param);
-                             std::erase(name, ' ');
-                             return name + std::to_string(std::get<1>(info.param));
-                         });
+                         DesktopFontName);
 
 TEST_P(DesktopFont, TheNoticeFitsItsBox) {
     Program program;
