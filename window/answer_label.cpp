@@ -10,11 +10,16 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -27,6 +32,33 @@ constexpr int kPadding = 2;
 constexpr double kPointStep = 0.25;
 
 constexpr double kReadableContrast = 4.5;
+
+// A comfortable line to read, in average characters.
+constexpr int kReadableCharacters = 60;
+
+// Breaks the text into lines no wider than the measure: at spaces where it can, anywhere in a
+// run of digits where it must. Gives the lines' height in the font.
+std::pair<QStringList, int> Wrapped(const QString& text, const QFont& font, int measure) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(measure);
+        height += line.height();
+        // The space a line breaks at is not shown.
+        QString shown = text.mid(line.textStart(), line.textLength());
+        while (shown.endsWith(QLatin1Char(' '))) {
+            shown.chop(1);
+        }
+        lines.append(shown);
+    }
+    layout.endLayout();
+    return {lines, static_cast<int>(std::ceil(height))};
+}
 
 double LinearChannel(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -92,6 +124,32 @@ AnswerLabel::Fitted AnswerLabel::Fit() const {
     return {shown, QFontMetricsF(shown, this).elidedText(text(), Qt::ElideRight, room)};
 }
 
+QString AnswerLabel::ShownToolTip(const QScreen& screen) const {
+    const QFont font = QToolTip::font();
+    const QFontMetrics metrics(font);
+    // A tooltip's margins and indent around its text, and as much again for rounding.
+    const int around = 2 * (2 * (1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth)) + 2);
+    const QRect area = screen.availableGeometry();
+    const int widest = area.width() - around;
+    auto [lines, height] = Wrapped(
+        toolTip(), font, std::min(metrics.averageCharWidth() * kReadableCharacters, widest));
+    if (height + around > area.height()) {
+        lines = Wrapped(toolTip(), font, widest).first;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool AnswerLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QScreen* screen = QGuiApplication::screenAt(help->globalPos());
+        QToolTip::showText(help->globalPos(), ShownToolTip(screen ? *screen : *this->screen()),
+                           this, QRect(), toolTipDuration());
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 QFont AnswerLabel::ShownFont() const {
     return Fit().font;
 }
@@ -118,7 +176,9 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
     painter.setFont(fitted.font);
     painter.setPen(TextColour());
-    painter.drawText(TextRect(fitted), static_cast<int>(alignment()), fitted.text);
+    // A number reads left to right in every language.
+    painter.drawText(TextRect(fitted), static_cast<int>(alignment()) | Qt::TextForceLeftToRight,
+                     fitted.text);
 }
 
 void AnswerLabel::contextMenuEvent(QContextMenuEvent* event) {

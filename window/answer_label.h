@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QString>
 
 namespace velmora {
@@ -35,7 +36,12 @@ public:
     QString ShownText() const;
     QColor TextColour() const;
 
+    // The tooltip as it shows: the whole caption, in lines of a readable width, at most as wide
+    // as the screen; wider than readable only when the lines would be taller than the screen.
+    QString ShownToolTip(const QScreen& screen) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "window/whole_text.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -44,8 +46,10 @@ int ScaledWidth(int pixels, int dotsPerInch) {
     return static_cast<int>(std::lround(layout::Scaled(pixels, dotsPerInch)));
 }
 
+// Left and right as drawn, whatever the desktop's direction: the alignment is part of the layout.
 Qt::Alignment AlignmentOf(layout::Align align) {
-    return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute |
+           Qt::AlignVCenter;
 }
 
 QFont FontOf(const layout::FontSpec& entry, int dotsPerInch) {
@@ -114,6 +118,15 @@ void KeepOnScreen(QRect& client, const QScreen& screen) {
         std::max(area.top(), std::min(client.top(), area.bottom() + 1 - client.height())));
 }
 
+// A screen reader announces the window as a frame with its title, not as a plain filler.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    auto* window = qobject_cast<VelmoraWindow*>(object);
+    if (!window || className != QLatin1String(VelmoraWindow::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/velmora-16.png"));
@@ -133,6 +146,9 @@ void FindNamed(const QWidget& window, std::array<Widget*, N>& found) {
 } // namespace
 
 VelmoraWindow::VelmoraWindow() {
+    // Once for the program, before anything asks for the window's accessible interface.
+    static std::once_flag accessibleFactory;
+    std::call_once(accessibleFactory, [] { QAccessible::installFactory(WindowAccessible); });
     const layout::WindowSpec& entry = layout::kWindow;
     setObjectName(QStringLiteral("frmVelmora"));
     setWindowTitle(ToQString(entry.title));

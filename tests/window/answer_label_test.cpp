@@ -9,10 +9,13 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -94,6 +97,54 @@ TEST(AnswerLabel, AnIndexTooLongToShowEndsInAnEllipsisAndStaysWholeEverywhereEls
     EXPECT_EQ(power.toolTip(), whole);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&power)->text(QAccessible::Name), whole);
     EXPECT_EQ(program.real.GetCaption(ResultLabel::lblNPower), whole.toStdU16String());
+}
+
+// Hovers the label as a mouse does and gives the tooltip that opens, if any.
+const QLabel* OpenToolTip(AnswerLabel& label) {
+    const QPoint middle = label.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, label.mapToGlobal(middle));
+    QApplication::sendEvent(&label, &hover);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return qobject_cast<const QLabel*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+// The longest index a box takes, pasted: its only significant digit at the very end.
+TEST(AnswerLabel, ALongCaptionsTooltipWrapsWithinTheScreenAndKeepsEveryCharacter) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QString index = QStringLiteral("3.") + QString(4093, QChar('0')) + QStringLiteral("1");
+    program.real.SetCaption(ResultLabel::lblNPower, index.toStdU16String());
+    AnswerLabel& power = program.window.Label(ResultLabel::lblNPower);
+
+    const QLabel* tip = OpenToolTip(power);
+    ASSERT_NE(tip, nullptr);
+    const QStringList lines = tip->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QString()), index);
+    const QRect screen = power.screen()->availableGeometry();
+    EXPECT_LE(tip->width(), screen.width());
+    EXPECT_GE(tip->geometry().left(), screen.left());
+    EXPECT_LE(tip->geometry().right(), screen.right());
+    for (const QString& line : lines) {
+        EXPECT_LE(tip->fontMetrics().horizontalAdvance(line), tip->contentsRect().width());
+    }
+    EXPECT_EQ(power.toolTip(), index);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&power)->text(QAccessible::Name), index);
+    QToolTip::hideText();
+}
+
+TEST(AnswerLabel, AShortCaptionsTooltipIsOneLine) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.real.SetCaption(ResultLabel::lblCheckNumber, u"Too large to show");
+    const QLabel* tip = OpenToolTip(program.window.Label(ResultLabel::lblCheckNumber));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), "Too large to show");
+    QToolTip::hideText();
 }
 
 // The label's pixel that stands out most from its background.
