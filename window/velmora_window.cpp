@@ -216,14 +216,20 @@ AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
     return *labels_[static_cast<std::size_t>(label)];
 }
 
-void VelmoraWindow::LayOut(int dotsPerInch) {
-    const layout::WindowSpec& entry = layout::kWindow;
-    resize(TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch));
+void VelmoraWindow::PlaceControls(int dotsPerInch) {
     for (const auto& [control, widget] : placed_) {
         widget->setGeometry(PixelBox(*control, dotsPerInch));
         if (control->settings.border) {
             static_cast<QFrame*>(widget)->setLineWidth(ScaledWidth(kBorderWidth, dotsPerInch));
         }
+    }
+}
+
+void VelmoraWindow::LayOut(int dotsPerInch) {
+    const layout::WindowSpec& entry = layout::kWindow;
+    resize(TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch));
+    PlaceControls(dotsPerInch);
+    for (const auto& [control, widget] : placed_) {
         if (control->settings.font) {
             widget->setFont(FontOf(*control->settings.font, dotsPerInch));
         }
@@ -248,26 +254,16 @@ bool VelmoraWindow::ShowsEveryTextWhole() const {
 }
 
 int VelmoraWindow::FittingDotsPerInch() {
-    // The laid-out size while the desktop font fits it; else the smallest bigger layout that
-    // holds every text, found by halving between one that does not and one that does.
-    int fails = layout::kLaidOutDotsPerInch;
-    LayOut(fails);
-    if (ShowsEveryTextWhole()) {
-        return fails;
+    // The laid-out size while the desktop font fits it; else the smallest bigger layout, a dot
+    // per inch at a time, that holds every text. Pixel rounding makes the sizes that hold no
+    // unbroken range, so each one is tried.
+    int dotsPerInch = layout::kLaidOutDotsPerInch;
+    PlaceControls(dotsPerInch);
+    while (!ShowsEveryTextWhole() && dotsPerInch < kLargestDotsPerInch) {
+        PlaceControls(++dotsPerInch);
     }
-    int holds = fails;
-    do {
-        fails = holds;
-        holds = std::min(2 * holds, kLargestDotsPerInch);
-        LayOut(holds);
-    } while (!ShowsEveryTextWhole() && holds < kLargestDotsPerInch);
-    while (holds - fails > 1) {
-        const int middle = (fails + holds) / 2;
-        LayOut(middle);
-        (ShowsEveryTextWhole() ? holds : fails) = middle;
-    }
-    LayOut(holds);
-    return holds;
+    LayOut(dotsPerInch);
+    return dotsPerInch;
 }
 
 void VelmoraWindow::changeEvent(QEvent* event) {

@@ -57,7 +57,10 @@ private:
         QWidget* widget;
     };
 
-    // Places the window's size, every control and line at that many dots per inch.
+    // Places the controls' boxes and borders at that many dots per inch.
+    void PlaceControls(int dotsPerInch);
+    // Sizes the window and places every control, the banner and the lines at that many dots per
+    // inch.
     void LayOut(int dotsPerInch);
     bool ShowsEveryTextWhole() const;
     // Lays the window out at the size its font needs and says at how many dots per inch.

@@ -5,6 +5,7 @@
 
 #include "window/answer_label.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -57,7 +58,7 @@ double LeftEnd(const QRect& room, const QFontMetricsF& metrics, const QString& t
 
 // The pixels the glyphs cover on a screen of that scale, drawn with their baseline on a pixel
 // row and their start on a pixel column: the rectangle around them, from that origin.
-QRect InkAtOrigin(const QFont& font, const QString& text, double scale) {
+QRect DrawnInk(const QFont& font, const QString& text, double scale) {
     const QFontMetrics metrics(font);
     // Room for glyphs that reach past their advance or the font's ascent and descent.
     const int margin = metrics.height();
@@ -82,6 +83,19 @@ QRect InkAtOrigin(const QFont& font, const QString& text, double scale) {
         }
     }
     return ink.translated(-origin);
+}
+
+// The same font, text and scale come back at every size the window tries, and at every paint.
+QRect InkAtOrigin(const QFont& font, const QString& text, double scale) {
+    static QCache<QString, QRect> known(256);
+    const QString key =
+        font.toString() + QLatin1Char('\n') + QString::number(scale) + QLatin1Char('\n') + text;
+    if (const QRect* ink = known.object(key)) {
+        return *ink;
+    }
+    const QRect ink = DrawnInk(font, text, scale);
+    known.insert(key, new QRect(ink));
+    return ink;
 }
 
 // Judged in screen pixels, where the glyphs' baseline stands on the nearest pixel row and an
