@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace velmora::testing {
@@ -264,6 +265,15 @@ TEST_F(LargeDesktopFont, GrowsTheWholeLayoutByOneFactor) {
     const QWidget& banner = Control(program.window, "Label1");
     ASSERT_EQ(laidOut.window.width(), 466);
     EXPECT_NEAR(banner.height(), Control(laidOut.window, "Label1").height() * factor, 3);
+}
+
+TEST_F(LargeDesktopFont, KeepsTheGrownWindowOnTheScreen) {
+    FontGuard guard(large);
+    Program program;
+    const QRect area = program.window.screen()->availableGeometry();
+    ASSERT_LE(program.window.width(), area.width());
+    ASSERT_LE(program.window.height(), area.height());
+    EXPECT_TRUE(area.contains(program.window.geometry()));
 }
 
 TEST_F(LargeDesktopFont, ComesAndGoesWithAChangeOfDesktopFontWhileTheWindowIsOpen) {
