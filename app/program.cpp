@@ -7,8 +7,7 @@
 
 namespace velmora {
 
-Program::Program(const Wrap& wrap)
-    : wrapper(wrap ? wrap(real) : nullptr), form(wrapper ? *wrapper : real) {
+Program::Program() {
     Bind(window, form);
 }
 

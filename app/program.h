@@ -7,27 +7,19 @@
 #include "window/qt_form_services.h"
 #include "window/velmora_window.h"
 
-#include <functional>
-#include <memory>
-
 namespace velmora {
 
 // The whole program: the window, its services, and the form bound to the window's events.
 // The window stays hidden until Show().
 struct Program {
-    // Makes what stands between the form and the window's services, e.g. a layer that watches
-    // the calls; without one the form calls the window's services directly.
-    using Wrap = std::function<std::unique_ptr<FormServices>(FormServices& window)>;
-
-    explicit Program(const Wrap& wrap = {});
+    Program();
 
     // Shows the window with the focus in txtNthRoot.
     void Show();
 
     VelmoraWindow window;
-    QtFormServices real{window};
-    std::unique_ptr<FormServices> wrapper;
-    frmVelmora form;
+    QtFormServices services{window};
+    frmVelmora form{services};
 };
 
 } // namespace velmora

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# `format-check` fails when any C++ file differs from what .clang-format asks for.
+# `format-check` fails when any C++ file differs from what .clang-format asks for; `format`
+# rewrites them so that they follow it.
 file(GLOB_RECURSE cxx_files CONFIGURE_DEPENDS
     LIST_DIRECTORIES false
     RELATIVE ${PROJECT_SOURCE_DIR}
@@ -18,9 +19,16 @@ if(CLANG_FORMAT)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "Checking the format of ${PROJECT_NAME}'s C++ files"
         VERBATIM)
-else()
-    add_custom_target(format-check
-        COMMAND ${CMAKE_COMMAND} -E echo "format-check needs clang-format (scripts/install-deps)"
-        COMMAND ${CMAKE_COMMAND} -E false
+    add_custom_target(format
+        COMMAND ${CLANG_FORMAT} -i ${cxx_files}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Formatting ${PROJECT_NAME}'s C++ files"
         VERBATIM)
+else()
+    foreach(target format-check format)
+        add_custom_target(${target}
+            COMMAND ${CMAKE_COMMAND} -E echo "${target} needs clang-format (scripts/install-deps format)"
+            COMMAND ${CMAKE_COMMAND} -E false
+            VERBATIM)
+    endforeach()
 endif()

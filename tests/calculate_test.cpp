@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 const std::string kMissingIndex =
@@ -44,15 +44,7 @@ struct Outcome {
     std::string focus;
 };
 
-std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-    return out << "index '" << o.index << "', start '" << o.start << "'";
-}
-
-std::string NameOf(const ::testing::TestParamInfo<Outcome>& info) {
-    return RootCaseName(info.param.index, info.param.start);
-}
-
-class CalculateOutcome : public FormTest, public ::testing::WithParamInterface<Outcome> {};
+class CalculateOutcome : public FormTest, public TableRows<Outcome> {};
 
 TEST_P(CalculateOutcome, ShowsTheRootOrSaysWhyNot) {
     const Outcome& expected = GetParam();
@@ -75,40 +67,41 @@ TEST_P(CalculateOutcome, ShowsTheRootOrSaysWhyNot) {
 
 const double kCubeRootOf27 = std::exp(std::log(27.0) / 3.0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Exits, CalculateOutcome,
-    ::testing::Values(
-        Outcome{"", "", "", 0, kMissingIndex, "txtNthRoot"},
-        Outcome{"", "8", "", 0, kMissingIndex, "txtNthRoot"},
-        Outcome{"3", "", "", 0, kMissingNumber, "txtStartNumber"},
-        Outcome{" ", "8", "", 0, kInfinite, "txtNthRoot"},
-        Outcome{".", "8", "", 0, kInfinite, "txtNthRoot"},
-        Outcome{"0", "1", "1", 1, "", "txtNthRoot"}, Outcome{"0", "1.0", "1", 1, "", "txtNthRoot"},
-        Outcome{"0", "0.5", "0", 0, kZero, "txtNthRoot"},
-        Outcome{"0", "0", "0", 0, kZero, "txtNthRoot"},
-        Outcome{"0", "-4", "0", 0, kZero, "txtNthRoot"},
-        Outcome{"3", "0", "0", 0, "", "txtStartNumber"},
-        Outcome{"3", ".", "0", 0, "", "txtStartNumber"},
-        Outcome{"3", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
-        Outcome{"3.0", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
-        Outcome{"03", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
-        // A tab copied in front of a number is a blank, as a space is.
-        Outcome{"3", "\t27", "3", kCubeRootOf27, "", "txtStartNumber"},
-        Outcome{"1", "5", "5", std::exp(std::log(5.0)), "", "txtStartNumber"},
-        Outcome{".5", "9", "81", std::exp(std::log(9.0) / 0.5), "", "txtStartNumber"},
-        Outcome{"2", "2", "1.41421356237309", std::exp(std::log(2.0) / 2), "", "txtStartNumber"},
-        // At the limits of a double the run stops with a message and leaves the labels empty.
-        Outcome{"1e999", "8", "", 0, kIndexOutOfRange, "txtNthRoot"},
-        Outcome{"1e-999", "8", "", 0, kIndexOutOfRange, "txtNthRoot"},
-        Outcome{"3", "1e999", "", 0, kNumberOutOfRange, "txtStartNumber"},
-        Outcome{"1e999", "1e999", "", 0, kIndexOutOfRange, "txtNthRoot"},
-        Outcome{"3", "-27", "", 0, kNegative, "txtStartNumber"},
-        Outcome{"0.001", "3", "", 0, kTooLarge, "txtStartNumber"},
-        Outcome{"1e-308", "0.5", "", 0, kTooSmall, "txtStartNumber"},
-        Outcome{"0.5", "1e-200", "", 0, kTooSmall, "txtStartNumber"},
-        Outcome{"2", "1.7976931348623157e308", "1.34078079299424E+154",
-                std::exp(std::log(1.7976931348623157e308) / 2), "", "txtStartNumber"}),
-    NameOf);
+const Outcome kOutcomes[] = {
+    {"", "", "", 0, kMissingIndex, "txtNthRoot"},
+    {"", "8", "", 0, kMissingIndex, "txtNthRoot"},
+    {"3", "", "", 0, kMissingNumber, "txtStartNumber"},
+    {" ", "8", "", 0, kInfinite, "txtNthRoot"},
+    {".", "8", "", 0, kInfinite, "txtNthRoot"},
+    {"0", "1", "1", 1, "", "txtNthRoot"},
+    {"0", "1.0", "1", 1, "", "txtNthRoot"},
+    {"0", "0.5", "0", 0, kZero, "txtNthRoot"},
+    {"0", "0", "0", 0, kZero, "txtNthRoot"},
+    {"0", "-4", "0", 0, kZero, "txtNthRoot"},
+    {"3", "0", "0", 0, "", "txtStartNumber"},
+    {"3", ".", "0", 0, "", "txtStartNumber"},
+    {"3", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+    {"3.0", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+    {"03", "27", "3", kCubeRootOf27, "", "txtStartNumber"},
+    // A tab copied in front of a number is a blank, as a space is.
+    {"3", "\t27", "3", kCubeRootOf27, "", "txtStartNumber"},
+    {"1", "5", "5", std::exp(std::log(5.0)), "", "txtStartNumber"},
+    {".5", "9", "81", std::exp(std::log(9.0) / 0.5), "", "txtStartNumber"},
+    {"2", "2", "1.41421356237309", std::exp(std::log(2.0) / 2), "", "txtStartNumber"},
+    // At the limits of a double the run stops with a message and leaves the labels empty.
+    {"1e999", "8", "", 0, kIndexOutOfRange, "txtNthRoot"},
+    {"1e-999", "8", "", 0, kIndexOutOfRange, "txtNthRoot"},
+    {"3", "1e999", "", 0, kNumberOutOfRange, "txtStartNumber"},
+    {"1e999", "1e999", "", 0, kIndexOutOfRange, "txtNthRoot"},
+    {"3", "-27", "", 0, kNegative, "txtStartNumber"},
+    {"0.001", "3", "", 0, kTooLarge, "txtStartNumber"},
+    {"1e-308", "0.5", "", 0, kTooSmall, "txtStartNumber"},
+    {"0.5", "1e-200", "", 0, kTooSmall, "txtStartNumber"},
+    {"2", "1.7976931348623157e308", "1.34078079299424E+154",
+     std::exp(std::log(1.7976931348623157e308) / 2), "", "txtStartNumber"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Exits, CalculateOutcome, RowsOf(kOutcomes), CaseNames());
 
 using Calculate = FormTest;
 
@@ -170,4 +163,4 @@ TEST_F(Calculate, TheRootIsTheExponentialOfTheDividedLogarithm) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

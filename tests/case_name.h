@@ -3,11 +3,16 @@
 
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // Spells a box text as a test name, which allows only letters, digits and '_':
 // "-2.5" reads "minus_2_point_5", "" reads "empty".
@@ -54,4 +59,55 @@ inline std::string RootCaseName(std::string_view index, std::string_view start) 
     return CaseName(index) + "_root_of_" + CaseName(start);
 }
 
-} // namespace velmora::testing
+// A calculation's row, by its index and number texts.
+template <typename Row>
+requires requires(const Row& row) {
+    RootCaseName(row.index, row.start);
+}
+std::string CaseName(const Row& row) {
+    return RootCaseName(row.index, row.start);
+}
+
+// A row that carries its own name.
+template <typename Row>
+requires requires(const Row& row) {
+    std::string(row.name);
+}
+std::string CaseName(const Row& row) {
+    return std::string(row.name);
+}
+
+// Parameter tables. Each row is named by CaseName(row): a row with a name field by that field,
+// a calculation's row by its index and number, any other by a CaseName overload beside its
+// table. The name stands in the test's name, and a failing test prints it for the row:
+//
+//     const ParseCase kParseCases[] = {
+//         {u"27", 27.0},
+//     };
+//     class ParseNumberTest : public TableTest<ParseCase> {};
+//     INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, RowsOf(kParseCases), CaseNames());
+
+// A row as its test gets it from GetParam(): the row itself, printed by its name.
+template <typename Row> struct Case : Row {
+    Case(const Row& row) : Row(row) {}
+
+    friend void PrintTo(const Case& row, std::ostream* out) { *out << CaseName(row); }
+};
+
+template <typename Row> using TableTest = ::testing::TestWithParam<Case<Row>>;
+
+// For a fixture of its own: class Outcomes : public FormTest, public TableRows<Outcome> {};
+template <typename Row> using TableRows = ::testing::WithParamInterface<Case<Row>>;
+
+template <typename Row, std::size_t N> auto RowsOf(const Row (&table)[N]) {
+    return ::testing::ValuesIn(std::vector<Case<Row>>(std::begin(table), std::end(table)));
+}
+
+struct CaseNames {
+    template <typename Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return CaseName(info.param);
+    }
+};
+
+} // namespace velmora::test

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // A fresh form on a recording stand-in window.
 class FormTest : public ::testing::Test {
@@ -26,4 +26,4 @@ protected:
     frmVelmora form{window};
 };
 
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 const std::string kReminder = "ShowInformation [Numbers Only, Please.] "
@@ -50,10 +50,7 @@ TEST_P(EveryCode, IsAcceptedUnchangedOrCancelled) {
     EXPECT_EQ(window.Messages(), refused / 3 + (holdsPoint ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxTexts, EveryCode, ::testing::Values("", "12", "2.5"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return CaseName(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(BoxTexts, EveryCode, ::testing::Values("", "12", "2.5"), CaseNames());
 
 using KeyFilter = FormTest;
 
@@ -125,4 +122,4 @@ TEST_F(KeyFilter, NeverChangesTheBoxOrTheWorkingValues) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -22,11 +22,11 @@ struct ParseCase {
     std::optional<double> expected;
 };
 
-std::string ParseCaseName(const ::testing::TestParamInfo<ParseCase>& info) {
-    return testing::CaseName(info.param.text);
+std::string CaseName(const ParseCase& row) {
+    return test::CaseName(row.text);
 }
 
-class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+class ParseNumberTest : public test::TableTest<ParseCase> {};
 
 TEST_P(ParseNumberTest, ReadsTheLeadingNumber) {
     const auto& [text, expected] = GetParam();
@@ -40,23 +40,43 @@ TEST_P(ParseNumberTest, ReadsTheLeadingNumber) {
 
 const double kMax = std::numeric_limits<double>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseNumberTest,
-    ::testing::Values(ParseCase{u"", 0.0}, ParseCase{u".", 0.0}, ParseCase{u"27", 27.0},
-                      ParseCase{u".5", 0.5}, ParseCase{u"5.", 5.0}, ParseCase{u"03", 3.0},
-                      ParseCase{u"3.0", 3.0}, ParseCase{u"0.1", 0.1},
-                      ParseCase{u"2.2250738585072014e-308", 2.2250738585072014e-308},
-                      ParseCase{u"9007199254740993", 9007199254740992.0},
-                      ParseCase{u"  -12.5", -12.5}, ParseCase{u"+4", 4.0}, ParseCase{u"-0", -0.0},
-                      ParseCase{u"1e3", 1000.0}, ParseCase{u"1E-2", 0.01}, ParseCase{u"1e", 1.0},
-                      ParseCase{u"1e+", 1.0}, ParseCase{u"2x7", 2.0}, ParseCase{u"1.2.3", 1.2},
-                      ParseCase{u"abc", 0.0}, ParseCase{u"-", 0.0}, ParseCase{u"- 5", 0.0},
-                      ParseCase{u"inf", 0.0}, ParseCase{u"nan", 0.0}, ParseCase{u"0x10", 0.0},
-                      ParseCase{u"1,5", 1.0}, ParseCase{u"\uff13", 0.0},
-                      ParseCase{u"4e-320", 4e-320}, ParseCase{u"1.7976931348623157e308", kMax},
-                      ParseCase{u"1.8e308", std::nullopt}, ParseCase{u"-1e400", std::nullopt},
-                      ParseCase{u"1e-400", std::nullopt}, ParseCase{u"0e-999", 0.0}),
-    ParseCaseName);
+const ParseCase kParseCases[] = {
+    {u"", 0.0},
+    {u".", 0.0},
+    {u"27", 27.0},
+    {u".5", 0.5},
+    {u"5.", 5.0},
+    {u"03", 3.0},
+    {u"3.0", 3.0},
+    {u"0.1", 0.1},
+    {u"2.2250738585072014e-308", 2.2250738585072014e-308},
+    {u"9007199254740993", 9007199254740992.0},
+    {u"  -12.5", -12.5},
+    {u"+4", 4.0},
+    {u"-0", -0.0},
+    {u"1e3", 1000.0},
+    {u"1E-2", 0.01},
+    {u"1e", 1.0},
+    {u"1e+", 1.0},
+    {u"2x7", 2.0},
+    {u"1.2.3", 1.2},
+    {u"abc", 0.0},
+    {u"-", 0.0},
+    {u"- 5", 0.0},
+    {u"inf", 0.0},
+    {u"nan", 0.0},
+    {u"0x10", 0.0},
+    {u"1,5", 1.0},
+    {u"\uff13", 0.0},
+    {u"4e-320", 4e-320},
+    {u"1.7976931348623157e308", kMax},
+    {u"1.8e308", std::nullopt},
+    {u"-1e400", std::nullopt},
+    {u"1e-400", std::nullopt},
+    {u"0e-999", 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, test::RowsOf(kParseCases), test::CaseNames());
 
 TEST(ParseNumber, AThousandDigitNumberIsBeyondRange) {
     EXPECT_EQ(ParseNumber(u"1" + std::u16string(400, u'0')), std::nullopt);
@@ -81,33 +101,41 @@ struct FormatCase {
 };
 
 // Every digit a double holds, so that neighbouring values get their own names.
-std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+std::string CaseName(const FormatCase& row) {
     std::ostringstream digits;
     digits.precision(17);
-    digits << info.param.value;
-    return testing::CaseName(digits.str());
+    digits << row.value;
+    return test::CaseName(digits.str());
 }
 
-class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+class FormatNumberTest : public test::TableTest<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesGeneralFormWithFifteenDigits) {
     EXPECT_EQ(FormatNumber(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatNumberTest,
-    ::testing::Values(FormatCase{0.0, u"0"}, FormatCase{-0.0, u"0"}, FormatCase{3.0, u"3"},
-                      FormatCase{std::nextafter(3.0, 4.0), u"3"},
-                      FormatCase{std::nextafter(5.0, 4.0), u"5"}, FormatCase{0.5, u"0.5"},
-                      FormatCase{-2.5, u"-2.5"}, FormatCase{1000000.0, u"1000000"},
-                      FormatCase{999.9999999999994, u"999.999999999999"},
-                      FormatCase{123456789012345.6, u"123456789012346"}, FormatCase{1e15, u"1E+15"},
-                      FormatCase{1e16, u"1E+16"},
-                      FormatCase{1.23456789012345678e17, u"1.23456789012346E+17"},
-                      FormatCase{0.0001, u"0.0001"}, FormatCase{0.00001, u"1E-05"},
-                      FormatCase{1.5e-300, u"1.5E-300"}, FormatCase{kMax, u"1.79769313486232E+308"},
-                      FormatCase{4.9406564584124654e-324, u"4.94065645841247E-324"}),
-    FormatCaseName);
+const FormatCase kFormatCases[] = {
+    {0.0, u"0"},
+    {-0.0, u"0"},
+    {3.0, u"3"},
+    {std::nextafter(3.0, 4.0), u"3"},
+    {std::nextafter(5.0, 4.0), u"5"},
+    {0.5, u"0.5"},
+    {-2.5, u"-2.5"},
+    {1000000.0, u"1000000"},
+    {999.9999999999994, u"999.999999999999"},
+    {123456789012345.6, u"123456789012346"},
+    {1e15, u"1E+15"},
+    {1e16, u"1E+16"},
+    {1.23456789012345678e17, u"1.23456789012346E+17"},
+    {0.0001, u"0.0001"},
+    {0.00001, u"1E-05"},
+    {1.5e-300, u"1.5E-300"},
+    {kMax, u"1.79769313486232E+308"},
+    {4.9406564584124654e-324, u"4.94065645841247E-324"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest, test::RowsOf(kFormatCases), test::CaseNames());
 
 // Under a locale whose decimal point is a comma the conversions still use ".".
 class CommaLocaleTest : public ::testing::Test {

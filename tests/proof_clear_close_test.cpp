@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 struct ProofCase {
@@ -19,15 +19,7 @@ struct ProofCase {
     std::string proof;
 };
 
-std::ostream& operator<<(std::ostream& out, const ProofCase& c) {
-    return out << "index '" << c.index << "', start '" << c.start << "'";
-}
-
-std::string NameOf(const ::testing::TestParamInfo<ProofCase>& info) {
-    return RootCaseName(info.param.index, info.param.start);
-}
-
-class ProofAfterCalculate : public FormTest, public ::testing::WithParamInterface<ProofCase> {};
+class ProofAfterCalculate : public FormTest, public TableRows<ProofCase> {};
 
 TEST_P(ProofAfterCalculate, ShowsThePowerOfTheStoredRoot) {
     PasteAndCalculate(GetParam().index, GetParam().start);
@@ -42,15 +34,19 @@ TEST_P(ProofAfterCalculate, ShowsThePowerOfTheStoredRoot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ProofAfterCalculate,
-    ::testing::Values(ProofCase{"3", "27", "27"}, ProofCase{"3", "8", "8"},
-                      ProofCase{"3", "1000", "999.999999999999"}, ProofCase{"0", "1", "1"},
-                      ProofCase{"0", "0.5", "1"}, ProofCase{"3", "0", "0"},
-                      ProofCase{".5", "9", "9"},
-                      // No finite power: a pasted negative index with a root of 0.
-                      ProofCase{"-2", "0", "Too large to show"}),
-    NameOf);
+const ProofCase kProofCases[] = {
+    {"3", "27", "27"},
+    {"3", "8", "8"},
+    {"3", "1000", "999.999999999999"},
+    {"0", "1", "1"},
+    {"0", "0.5", "1"},
+    {"3", "0", "0"},
+    {".5", "9", "9"},
+    // No finite power: a pasted negative index with a root of 0.
+    {"-2", "0", "Too large to show"},
+};
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ProofAfterCalculate, RowsOf(kProofCases), CaseNames());
 
 TEST_F(FormTest, ProofReadsOnlyTheSameNumberCaptionAndWritesOnlyTheCheckNumber) {
     PasteAndCalculate("3", "27");
@@ -155,4 +151,4 @@ TEST_F(FormTest, CloseOnlyEndsTheProgram) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

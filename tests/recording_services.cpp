@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 Text RecordingServices::ToText(const std::string& utf8) {
     Text text;
@@ -103,4 +103,4 @@ void RecordingServices::EndProgram() {
     ended = true;
 }
 
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // A stand-in window that logs every call in order, as readable lines such as
 // "SetCaption lblResult 3" or "ShowInformation [Velmora] You need ...".
@@ -56,4 +56,4 @@ private:
     bool ended = false;
 };
 
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/recording_services.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 struct TextCase {
@@ -16,27 +17,23 @@ struct TextCase {
     Text utf16;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class TextConversion : public ::testing::TestWithParam<TextCase> {};
+class TextConversion : public TableTest<TextCase> {};
 
 TEST_P(TextConversion, CarriesEveryCodePointBothWays) {
     EXPECT_EQ(RecordingServices::ToText(GetParam().utf8), GetParam().utf16);
     EXPECT_EQ(RecordingServices::ToUtf8(GetParam().utf16), GetParam().utf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextConversion,
-    ::testing::Values(TextCase{"ascii", "2.5 x", u"2.5 x"},
-                      TextCase{"e_acute", "\xC3\xA9", u"\u00E9"},
-                      TextCase{"fullwidth_three", "\xEF\xBC\x93", u"\uFF13"},
-                      TextCase{"emoji", "\xF0\x9F\x98\x80", u"\U0001F600"},
-                      TextCase{"largest_code_point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
-                      TextCase{"mixed", "a\xC3\xA9\xEF\xBC\x93\xF0\x9F\x98\x80z",
-                               u"a\u00E9\uFF13\U0001F600z"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+const TextCase kTexts[] = {
+    {"ascii", "2.5 x", u"2.5 x"},
+    {"e_acute", "\xC3\xA9", u"\u00E9"},
+    {"fullwidth_three", "\xEF\xBC\x93", u"\uFF13"},
+    {"emoji", "\xF0\x9F\x98\x80", u"\U0001F600"},
+    {"largest_code_point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+    {"mixed", "a\xC3\xA9\xEF\xBC\x93\xF0\x9F\x98\x80z", u"a\u00E9\uFF13\U0001F600z"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextConversion, RowsOf(kTexts), CaseNames());
 
 // A lone surrogate has no UTF-8 form; it shows as its code in hex.
 TEST(TextConversion, ShowsALoneSurrogateAsItsHexCode) {
@@ -45,4 +42,4 @@ TEST(TextConversion, ShowsALoneSurrogateAsItsHexCode) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -77,14 +77,7 @@ std::vector<QPalette::ColorRole> TextRolesOn(QPalette::ColorRole background) {
     return {QPalette::WindowText, QPalette::Text, QPalette::Highlight, QPalette::Window};
 }
 
-} // namespace
-
-double ContrastRatio(const QColor& first, const QColor& second) {
-    const double one = RelativeLuminance(first);
-    const double other = RelativeLuminance(second);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
-
+// A text colour that reads at kReadableContrast or more on the palette's background role.
 QColor ReadableTextColour(const QPalette& palette, QPalette::ColorRole background) {
     const QColor behind = palette.color(background);
     for (const QPalette::ColorRole role : TextRolesOn(background)) {
@@ -96,6 +89,14 @@ QColor ReadableTextColour(const QPalette& palette, QPalette::ColorRole backgroun
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return ContrastRatio(black, behind) >= ContrastRatio(white, behind) ? black : white;
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double one = RelativeLuminance(first);
+    const double other = RelativeLuminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) {}

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QScreen>
 #include <QString>
 
@@ -31,7 +30,9 @@ public:
     void SetCaption(const QString& caption);
 
     // What the label paints now: the font, the text (shortened only past the floor) and the
-    // text colour, read from the current palette.
+    // text colour, read from the current palette: the role paired with the label's background
+    // if that reads at 4.5:1 or more, else the first window text role that does, else black or
+    // white.
     QFont ShownFont() const;
     QString ShownText() const;
     QColor TextColour() const;
@@ -56,9 +57,5 @@ private:
 
 // WCAG contrast ratio between two colours, from 1 to 21.
 double ContrastRatio(const QColor& first, const QColor& second);
-
-// A text colour that reads at 4.5:1 or more on the palette's background role: the role paired
-// with it if that reads, else the first window text role that does, else black or white.
-QColor ReadableTextColour(const QPalette& palette, QPalette::ColorRole background);
 
 } // namespace velmora

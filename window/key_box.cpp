@@ -10,23 +10,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include <limits>
-
 namespace velmora {
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     LimitLength(*this);
-    // Qt's own maximum would cut a long paste down before the limit could refuse it whole.
-    setMaxLength(std::numeric_limits<int>::max());
-}
-
-QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // QLineEdit says yes whatever its attribute; a no makes the platform send dead keys and
-    // composed letters as plain key presses.
-    if (query == Qt::ImEnabled) {
-        return false;
-    }
-    return QLineEdit::inputMethodQuery(query);
 }
 
 void KeyBox::keyPressEvent(QKeyEvent* event) {
@@ -47,8 +34,9 @@ void KeyBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed characters are typed, each as if its key had been pressed; a pre-edit
-    // string is never shown.
+    // The platform's input method stays on, so that dead keys and Compose give the character
+    // they compose, never the keys that made it. Each committed character is judged as if its
+    // key had been pressed; a pre-edit string is never shown.
     const QString commit = event->commitString();
     for (const char32_t character : commit.toUcs4()) {
         if (const auto code = KeyAsciiOf(QString::fromUcs4(&character, 1))) {

@@ -22,8 +22,6 @@ public:
 
     void SetKeyPress(KeyPressHook hook) { keyPress_ = std::move(hook); }
 
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -25,7 +25,7 @@ constexpr Settings ProofRowLabel(std::string_view description, Align align = Ali
 const WindowSpec kWindow{"Velmora", 1590, 1800, 6990, 4245};
 
 // clang-format off
-const std::array<ControlSpec, 20> kControls{{
+const std::array<ControlSpec, 12> kControls{{
     {"cmdClose",       Kind::CommandButton, 4920, 3480, 1215, 495, "Close",     5,  {}},
     {"cmdClear",       Kind::CommandButton, 3360, 3480, 1215, 495, "Clear",     4,  {}},
     {"cmdProof",       Kind::CommandButton,  360, 2640, 1215, 495, "Proof",     3,  {}},
@@ -37,14 +37,8 @@ const std::array<ControlSpec, 20> kControls{{
     // One short line, so that the notice fits its box at every usual desktop font.
     {"Label2",         Kind::Label,          240, 3720,  840, 435, "v" VELMORA_VERSION, 11,
         {.accessibleName = "Version " VELMORA_VERSION}},
-    {"Line8",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
-    {"Line7",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
-    {"Line6",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
-    {"Line5",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"lblCheckNumber", Kind::Label,         4440, 2880, 2055, 255, "",          10,
         ProofRowLabel("Proof: the root raised to the power N")},
-    {"Line4",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
-    {"Line3",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"lblNPower",      Kind::Label,         3000, 2520,  615, 255, "",          9,
         ProofRowLabel("Proof: the power N", Align::Right)},
     {"lblSameNumber",  Kind::Label,         1920, 2880, 1575, 255, "",          8,
@@ -52,8 +46,6 @@ const std::array<ControlSpec, 20> kControls{{
     {"lblResult",      Kind::Label,         4440, 1440, 2055, 255, "",          7,
         {.border = true, .background = Background::HighlightedText, .answer = true,
          .accessibleDescription = "Result: the N-th root of the number"}},
-    {"Line2",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
-    {"Line1",          Kind::Line,             0,    0,    0,   0, "", kNoTabIndex, {}},
     {"Label1",         Kind::Label,          518,  120, 5955, 555, "VELMORA",   6,
         {.banner = true, .font = &kBannerFont}},
 }};

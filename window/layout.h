@@ -8,7 +8,7 @@
 
 namespace velmora::layout {
 
-enum class Kind { CommandButton, TextBox, Label, Line };
+enum class Kind { CommandButton, TextBox, Label };
 
 enum class Align { Left, Right };
 
@@ -36,7 +36,7 @@ struct Settings {
     std::string_view accessibleDescription = {};
 };
 
-// Boxes are in twips from the client area's top-left corner; a line's box is in kLines.
+// Boxes are in twips from the client area's top-left corner.
 struct ControlSpec {
     std::string_view name;
     Kind kind;
@@ -67,11 +67,10 @@ struct WindowSpec {
     int height;
 };
 
-inline constexpr int kNoTabIndex = -1;
-
 extern const WindowSpec kWindow;
 // The controls in the order the window creates them.
-extern const std::array<ControlSpec, 20> kControls;
+extern const std::array<ControlSpec, 12> kControls;
+// The lines the window paints under its controls.
 extern const std::array<LineSpec, 8> kLines;
 
 // The dots per inch the window is laid out at: 96 unless the desktop font needs a bigger

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QValidator>
 
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -22,6 +24,9 @@ public:
 } // namespace
 
 void LimitLength(QLineEdit& box) {
+    // Qt's own maximum, 32767 by default, would cut a long paste down to its start before the
+    // validator could refuse it whole.
+    box.setMaxLength(std::numeric_limits<int>::max());
     box.setValidator(new LengthValidator(&box));
     QObject::connect(&box, &QLineEdit::inputRejected, &box, [] { QApplication::beep(); });
 }

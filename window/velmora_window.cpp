@@ -61,9 +61,8 @@ QFont FontOf(const layout::FontSpec& entry, int dotsPerInch) {
     return font;
 }
 
-QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
+QLabel* SetUpLabel(QLabel* label, const ControlSpec& entry) {
     const layout::Settings& settings = entry.settings;
-    QLabel* label = settings.answer ? new AnswerLabel(parent) : new QLabel(parent);
     // Captions come from the boxes and must show as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQString(entry.caption));
@@ -82,26 +81,29 @@ QLabel* CreateLabel(const ControlSpec& entry, QWidget* parent) {
     return label;
 }
 
-QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
-    switch (entry.kind) {
-    case Kind::CommandButton: {
-        auto* button = new QPushButton(ToQString(entry.caption), parent);
-        // A focused button takes Enter itself.
-        button->setAutoDefault(true);
-        button->setDefault(entry.settings.isDefault);
-        return button;
+QPushButton* CreateButton(const ControlSpec& entry, QWidget* parent) {
+    auto* button = new QPushButton(ToQString(entry.caption), parent);
+    // A focused button takes Enter itself.
+    button->setAutoDefault(true);
+    button->setDefault(entry.settings.isDefault);
+    return button;
+}
+
+KeyBox* CreateBox(const ControlSpec& entry, QWidget* parent) {
+    auto* box = new KeyBox(parent);
+    box->setAlignment(AlignmentOf(entry.settings.align));
+    return box;
+}
+
+// Keeps the widget in the slot of the control enum's value that bears its name.
+template <typename Control, typename Widget, std::size_t N>
+Widget* Keep(std::array<Widget*, N>& kept, std::string_view name, Widget* widget) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (name == Name(static_cast<Control>(i))) {
+            kept[i] = widget;
+        }
     }
-    case Kind::TextBox: {
-        auto* box = new KeyBox(parent);
-        box->setAlignment(AlignmentOf(entry.settings.align));
-        return box;
-    }
-    case Kind::Label:
-        return CreateLabel(entry, parent);
-    case Kind::Line:
-        break;
-    }
-    return nullptr;
+    return widget;
 }
 
 QLine PixelLine(const layout::LineSpec& entry, int dotsPerInch) {
@@ -134,15 +136,6 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-// Finds the child named after each of the control enum's values, in the enum's order.
-template <typename Control, typename Widget, std::size_t N>
-void FindNamed(const QWidget& window, std::array<Widget*, N>& found) {
-    for (std::size_t i = 0; i < N; ++i) {
-        found[i] = window.findChild<Widget*>(ToQString(Name(static_cast<Control>(i))),
-                                             Qt::FindDirectChildrenOnly);
-    }
-}
-
 } // namespace
 
 VelmoraWindow::VelmoraWindow() {
@@ -160,10 +153,7 @@ VelmoraWindow::VelmoraWindow() {
 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& control : layout::kControls) {
-        if (control.kind == Kind::Line) {
-            continue;
-        }
-        QWidget* widget = CreateControl(control, this);
+        QWidget* widget = CreateControl(control);
         widget->setObjectName(ToQString(control.name));
         placed_.push_back({&control, widget});
         if (!control.settings.accessibleName.empty()) {
@@ -193,10 +183,19 @@ VelmoraWindow::VelmoraWindow() {
 
     // Outside a dialog Qt never gives the default back to a button that lost the focus.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
+}
 
-    FindNamed<CommandButton>(*this, buttons_);
-    FindNamed<TextBox>(*this, boxes_);
-    FindNamed<ResultLabel>(*this, labels_);
+QWidget* VelmoraWindow::CreateControl(const ControlSpec& entry) {
+    if (entry.kind == Kind::CommandButton) {
+        return Keep<CommandButton>(buttons_, entry.name, CreateButton(entry, this));
+    }
+    if (entry.kind == Kind::TextBox) {
+        return Keep<TextBox>(boxes_, entry.name, CreateBox(entry, this));
+    }
+    if (entry.settings.answer) {
+        return SetUpLabel(Keep<ResultLabel>(labels_, entry.name, new AnswerLabel(this)), entry);
+    }
+    return SetUpLabel(new QLabel(this), entry);
 }
 
 VelmoraWindow::~VelmoraWindow() {

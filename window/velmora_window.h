@@ -17,6 +17,10 @@
 
 namespace velmora {
 
+namespace layout {
+struct ControlSpec;
+}
+
 enum class CommandButton { cmdCalculate, cmdProof, cmdClear, cmdClose };
 
 constexpr const char* Name(CommandButton button) {
@@ -57,6 +61,8 @@ private:
         QWidget* widget;
     };
 
+    // Creates the control the entry describes and keeps it by its name.
+    QWidget* CreateControl(const layout::ControlSpec& entry);
     // Places the controls' boxes and borders at that many dots per inch.
     void PlaceControls(int dotsPerInch);
     // Sizes the window and places every control, the banner and the lines at that many dots per

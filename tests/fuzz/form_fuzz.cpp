@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "logic/frm_velmora.h"
+#include "services/key_codes.h"
 #include "services/number_text.h"
 #include "tests/recording_services.h"
 
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -18,20 +21,29 @@ namespace {
 
 using velmora::FormatNumber;
 using velmora::frmVelmora;
+using velmora::kBackspace;
+using velmora::kDecimalPoint;
+using velmora::kDelete;
+using velmora::kDigitNine;
+using velmora::kDigitZero;
+using velmora::kEscape;
 using velmora::ParseNumber;
 using velmora::ResultLabel;
 using velmora::Text;
 using velmora::TextBox;
 using velmora::WorkingValues;
-using velmora::testing::RecordingServices;
+using velmora::test::RecordingServices;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 constexpr char kReminderTitle[] = "Numbers Only, Please.";
 constexpr char kSecondPointTitle[] = "Only One Decimal Point, Please.";
 
 // Codes a user can type, with the interesting ones (digits, point, backspace) weighted up.
 constexpr std::array<std::int16_t, 32> kKeys = {
-    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '.', 8,   8,   '-', '+',
-    'e', 'E', ',', ' ', 'x', 3,   22,  24,  27,  0,   13,  9,   127, 255, 300, -1};
+    '0', '1',        '2',        '3', '4', '5', '6',     '7', '8', '9', '.',
+    '.', kBackspace, kBackspace, '-', '+', 'e', 'E',     ',', ' ', 'x', 3,
+    22,  24,         kEscape,    0,   13,  9,   kDelete, 255, 300, -1};
 
 std::string Printable(const Text& text) {
     return RecordingServices::ToUtf8(text);
@@ -58,13 +70,18 @@ bool SameValues(const WorkingValues& a, const WorkingValues& b) {
            a.dblCheckNumber == b.dblCheckNumber;
 }
 
-// What a calculation on two box texts must show. A run past the limits of a double (or with a
-// negative number under a non-zero index) may end as the program sees fit.
+// What a calculation on two box texts must show, found without taking a root. A run past the
+// limits of a double (or with a negative number under a non-zero index) may end as the program
+// sees fit; a root of a positive number is judged by raising it back.
 struct Expected {
     bool atLimit = false;
     bool fills = false;
+    // A non-zero index and a positive number: whether the labels fill is left to the root's size.
+    bool rootOfPositive = false;
+    // The root where the rules give it without a calculation: a zero index or a zero number.
     double root = 0;
     double index = 0;
+    double start = 0;
 };
 
 Expected ExpectCalculation(const Text& indexText, const Text& startText) {
@@ -79,6 +96,7 @@ Expected ExpectCalculation(const Text& indexText, const Text& startText) {
         return expected;
     }
     expected.index = *index;
+    expected.start = *start;
     if (*index == 0) {
         expected.fills = *start <= 1;
         expected.root = *start == 1 ? 1 : 0;
@@ -92,12 +110,33 @@ Expected ExpectCalculation(const Text& indexText, const Text& startText) {
         expected.atLimit = true;
         return expected;
     }
-    double logWork = std::log(*start);
-    logWork = logWork / *index;
-    expected.root = std::exp(logWork);
-    expected.atLimit = std::isinf(expected.root) || expected.root == 0;
-    expected.fills = !expected.atLimit;
+    expected.rootOfPositive = true;
     return expected;
+}
+
+// The root raised back to the index gives the number, within what a root found through
+// logarithms may be off by: the rounding of the number's logarithm, which grows with its size,
+// and the rounding of the root itself, made |index| times larger by the power. Where the power is
+// past a double there is nothing to compare.
+bool RaisesBackTo(double root, double index, double start) {
+    const double power = std::pow(root, index);
+    if (!std::isfinite(power)) {
+        return true;
+    }
+    constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+    // At least the size of the number's natural logarithm.
+    const double logSize = (std::abs(std::logb(start)) + 1) * std::numbers::ln2;
+    const double rootStep = (std::nextafter(root, kInfinity) - root) / root;
+    const double allowed =
+        std::expm1(logSize * 4 * kEpsilon + std::abs(index) * 8 * rootStep) + 8 * kEpsilon;
+    return std::abs(power - start) <= allowed * start + 8 * kSmallest;
+}
+
+// The root's power of two is about the number's divided by the index; past 1000 either way the
+// root may be too large or too small for a double.
+bool RootMayBePastADouble(double index, double start) {
+    return std::abs(std::logb(start)) + 1 >= 1000 * std::abs(index);
 }
 
 class Session {
@@ -130,15 +169,15 @@ public:
         Require(Captions() == captions, "the key filter changed a label");
         Require(SameValues(form_.values(), values), "the key filter changed a working value");
 
-        const bool accepted = code == 8 || (code >= '0' && code <= '9') ||
-                              (code == '.' && before.find(u'.') == Text::npos);
+        const bool accepted = code == kBackspace || (code >= kDigitZero && code <= kDigitNine) ||
+                              (code == kDecimalPoint && before.find(u'.') == Text::npos);
         const int beeped = window_.Beeps() - beeps;
         const int shown = window_.Messages() - messages;
         Require(key == (accepted ? code : 0),
                 "key " + std::to_string(code) + " came back as " + std::to_string(key));
         if (accepted) {
             Require(beeped == 0 && shown == 0, "an accepted key beeped or showed a message");
-        } else if (code == '.') {
+        } else if (code == kDecimalPoint) {
             Require(beeped == 0 && shown == 1 && window_.LastTitle() == kSecondPointTitle,
                     "a second point did not show its message alone");
         } else {
@@ -153,7 +192,7 @@ public:
 
         if (key != 0) {
             Text text = before;
-            if (key == 8) {
+            if (key == kBackspace) {
                 if (!text.empty()) {
                     text.pop_back();
                 }
@@ -174,7 +213,7 @@ public:
     void Calculate() {
         const Text indexText = BoxText(TextBox::txtNthRoot);
         const Text startText = BoxText(TextBox::txtStartNumber);
-        const Expected expected = ExpectCalculation(indexText, startText);
+        Expected expected = ExpectCalculation(indexText, startText);
         window_.Forget();
 
         form_.cmdCalculate_Click();
@@ -190,7 +229,20 @@ public:
                 "the calculation changed a box's text");
         const std::string texts =
             " (index \"" + Printable(indexText) + "\", number \"" + Printable(startText) + "\")";
-        if (!expected.atLimit) {
+        if (expected.rootOfPositive) {
+            const double root = form_.values().dblResult;
+            if (filled_) {
+                Require(std::isfinite(root) && root > 0,
+                        "the root shown is not a positive number" + texts);
+                Require(RaisesBackTo(root, expected.index, expected.start),
+                        "the root " + window_.Caption(ResultLabel::lblResult) +
+                            " raised back to the index is not the number" + texts);
+            } else {
+                Require(RootMayBePastADouble(expected.index, expected.start),
+                        "no root shown for a root well inside a double" + texts);
+            }
+            expected.root = root;
+        } else if (!expected.atLimit) {
             Require(filled_ == expected.fills,
                     std::string(filled_ ? "filled" : "did not fill") + " the labels" + texts);
         }

@@ -22,7 +22,7 @@ using velmora::Text;
 void Require(bool holds, const char* what, const Text& text) {
     if (!holds) {
         std::fprintf(stderr, "number text: %s (text \"%s\")\n", what,
-                     velmora::testing::RecordingServices::ToUtf8(text).c_str());
+                     velmora::test::RecordingServices::ToUtf8(text).c_str());
         std::abort();
     }
 }

@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 struct Spoken {
@@ -65,4 +65,4 @@ TEST(Accessibility, TheWindowIsAnnouncedAsAWindowWithItsTitle) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

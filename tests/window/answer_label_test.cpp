@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/desktop_font.h"
 #include "tests/window/program.h"
 
@@ -19,8 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 constexpr ResultLabel kNumberLabels[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
@@ -38,6 +40,20 @@ std::string NameOf(const QWidget& widget) {
     return widget.objectName().toStdString();
 }
 
+const FontCase kFonts[] = {
+    {"", 0},
+    {"DejaVu Sans", 9},
+    {"DejaVu Sans", 10},
+    {"DejaVu Sans", 11},
+    {"DejaVu Sans", 12},
+    {"Noto Sans", 9},
+    {"Noto Sans", 10},
+    {"Noto Sans", 11},
+    {"Noto Sans", 12},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont, RowsOf(kFonts), CaseNames());
+
 TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) {
     Program program;
     for (const ResultLabel label : kNumberLabels) {
@@ -47,7 +63,7 @@ TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) 
             program.real.SetCaption(label, Text(caption, caption + std::strlen(caption)));
             const QFont shown = control.ShownFont();
             EXPECT_EQ(control.ShownText(), caption) << NameOf(control);
-            EXPECT_EQ(QFontInfo(shown).family(), desktop.family()) << NameOf(control);
+            EXPECT_EQ(QFontInfo(shown).family(), QFontInfo(desktop).family()) << NameOf(control);
             EXPECT_GE(QFontInfo(shown).pointSizeF(), kLegiblePointSize) << NameOf(control);
             EXPECT_TRUE(shown.letterSpacing() == 0 || shown.letterSpacing() >= kTightestSpacing)
                 << NameOf(control);
@@ -59,15 +75,12 @@ TEST_P(DesktopFont, EveryNumberShowsWholeInItsBoxAtALegibleSizeOfTheSameFamily) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont,
-                         ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
-                                            ::testing::Values(9, 10, 11, 12)),
-                         DesktopFontName);
-
+// The notice keeps the window's font, which is the desktop's.
 TEST_P(DesktopFont, TheNoticeFitsItsBox) {
     Program program;
     const auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->font(), program.window.font());
     const QRect needed = notice->fontMetrics().boundingRect(notice->contentsRect(),
                                                             notice->alignment(), notice->text());
     EXPECT_TRUE(notice->contentsRect().contains(needed))
@@ -97,6 +110,25 @@ TEST(AnswerLabel, AnIndexTooLongToShowEndsInAnEllipsisAndStaysWholeEverywhereEls
     EXPECT_EQ(power.toolTip(), whole);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&power)->text(QAccessible::Name), whole);
     EXPECT_EQ(program.real.GetCaption(ResultLabel::lblNPower), whole.toStdU16String());
+}
+
+struct CaptionStep {
+    const char16_t* caption;
+    bool shortened;
+};
+
+// A result through a caption too long for its box, a short one and none, as Calculate and
+// Clear leave it: the tooltip is each time the whole caption of the moment.
+TEST(AnswerLabel, TheTooltipFollowsEachCaption) {
+    Program program;
+    const AnswerLabel& power = program.window.Label(ResultLabel::lblNPower);
+    for (const auto& [caption, shortened] : {CaptionStep{u"3.000000000000000000000000001", true},
+                                             CaptionStep{u"3", false}, CaptionStep{u"", false}}) {
+        const QString whole = QString::fromUtf16(caption);
+        program.real.SetCaption(ResultLabel::lblNPower, caption);
+        EXPECT_EQ(power.ShownText() != whole, shortened) << whole.toStdString();
+        EXPECT_EQ(power.toolTip(), whole) << whole.toStdString();
+    }
 }
 
 // Hovers the label as a mouse does and gives the tooltip that opens, if any.
@@ -161,6 +193,9 @@ double StrongestContrast(const QImage& image, const QColor& background) {
 struct Scheme {
     const char* name;
     QPalette palette;
+    // The exact text colour where the scheme names the role that must be chosen.
+    const char* result = nullptr;
+    const char* proofRow = nullptr;
 };
 
 QPalette Palette(std::initializer_list<std::pair<QPalette::ColorRole, const char*>> colours) {
@@ -172,7 +207,8 @@ QPalette Palette(std::initializer_list<std::pair<QPalette::ColorRole, const char
 }
 
 // Light is the toolkit's own; dark is qt6ct's "darker"; the two high-contrast schemes are the
-// usual black and white ones; in the last no window role reads on the result's background.
+// usual black and white ones; in "grey window text" the first role tried reads at only 3.5:1;
+// in the last no window role reads on the result's background.
 std::vector<Scheme> Schemes() {
     using R = QPalette::ColorRole;
     return {
@@ -186,14 +222,16 @@ std::vector<Scheme> Schemes() {
                             {R::HighlightedText, "#f9f9f9"},
                             {R::ToolTipBase, "#3f3f36"},
                             {R::ToolTipText, "#ffffff"}})},
-        {"high contrast black", Palette({{R::WindowText, "#ffffff"},
-                                         {R::Text, "#ffffff"},
-                                         {R::Base, "#000000"},
-                                         {R::Window, "#000000"},
-                                         {R::Highlight, "#1aebff"},
-                                         {R::HighlightedText, "#000000"},
-                                         {R::ToolTipBase, "#000000"},
-                                         {R::ToolTipText, "#ffff00"}})},
+        {"high contrast black",
+         Palette({{R::WindowText, "#ffffff"},
+                  {R::Text, "#ffffff"},
+                  {R::Base, "#000000"},
+                  {R::Window, "#000000"},
+                  {R::Highlight, "#1aebff"},
+                  {R::HighlightedText, "#000000"},
+                  {R::ToolTipBase, "#000000"},
+                  {R::ToolTipText, "#ffff00"}}),
+         nullptr, "#ffff00"},
         {"high contrast white", Palette({{R::WindowText, "#000000"},
                                          {R::Text, "#000000"},
                                          {R::Base, "#ffffff"},
@@ -202,6 +240,14 @@ std::vector<Scheme> Schemes() {
                                          {R::HighlightedText, "#ffffff"},
                                          {R::ToolTipBase, "#ffffff"},
                                          {R::ToolTipText, "#000000"}})},
+        {"grey window text",
+         Palette({{R::WindowText, "#888888"},
+                  {R::Text, "#000000"},
+                  {R::Window, "#ffffff"},
+                  {R::HighlightedText, "#ffffff"},
+                  {R::ToolTipBase, "#ffffff"},
+                  {R::ToolTipText, "#000000"}}),
+         "#000000"},
         {"no role reads", Palette({{R::WindowText, "#808080"},
                                    {R::Text, "#808080"},
                                    {R::Highlight, "#808080"},
@@ -229,6 +275,11 @@ TEST(AnswerLabel, TextReadsOnItsBackgroundInEverySchemeAndFollowsALiveChange) {
                 << scheme.name << " " << NameOf(control);
             EXPECT_GE(StrongestContrast(control.grab().toImage(), background), 4.5)
                 << scheme.name << " " << NameOf(control);
+            const char* named = label == ResultLabel::lblResult ? scheme.result : scheme.proofRow;
+            if (named) {
+                EXPECT_EQ(control.TextColour(), QColor(QString::fromLatin1(named)))
+                    << scheme.name << " " << NameOf(control);
+            }
         }
     }
 }
@@ -294,4 +345,4 @@ TEST(AnswerLabel, CopyIsDisabledWhileTheLabelIsEmpty) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/program.h"
 
 #include <QAccessible>
@@ -10,7 +11,7 @@
 
 #include <functional>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 constexpr CommandButton kButtons[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
@@ -23,18 +24,14 @@ void Tabs(Program& program, int count, Qt::KeyboardModifiers modifiers = Qt::NoM
 }
 
 struct DefaultCase {
-    const char* what;
+    const char* name;
     std::function<void(Program&)> act;
     const char* focus;
     // The one button that shows as the default and that a screen reader hears as such.
     CommandButton shown;
 };
 
-void PrintTo(const DefaultCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class DefaultButton : public ::testing::TestWithParam<DefaultCase> {};
+class DefaultButton : public TableTest<DefaultCase> {};
 
 TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
     const DefaultCase& c = GetParam();
@@ -57,48 +54,46 @@ TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, DefaultButton,
-    ::testing::Values(
-        DefaultCase{"AtStart", [](Program&) {}, "txtNthRoot", CommandButton::cmdCalculate},
-        DefaultCase{"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof",
-                    CommandButton::cmdProof},
-        DefaultCase{"OnlyOnAButtonFocusedStraightFromABox",
-                    [](Program& p) {
-                        p.window.Button(CommandButton::cmdClear).setFocus(Qt::MouseFocusReason);
-                    },
-                    "cmdClear", CommandButton::cmdClear},
-        DefaultCase{"AfterTabLeavesTheButtons", [](Program& p) { Tabs(p, 6); }, "txtNthRoot",
-                    CommandButton::cmdCalculate},
-        DefaultCase{"AfterShiftTabLeavesTheButtons",
-                    [](Program& p) { Tabs(p, 5, Qt::ShiftModifier); }, "txtStartNumber",
-                    CommandButton::cmdCalculate},
-        DefaultCase{"AfterAClickOnABox",
-                    [](Program& p) {
-                        Tabs(p, 4);
-                        p.Click(p.window.Box(TextBox::txtStartNumber));
-                    },
-                    "txtStartNumber", CommandButton::cmdCalculate},
-        DefaultCase{"AfterAClickOnProof",
-                    [](Program& p) {
-                        p.CalculateByKeys("3", "27");
-                        p.Click(p.window.Button(CommandButton::cmdProof));
-                    },
-                    "txtStartNumber", CommandButton::cmdCalculate},
-        DefaultCase{"AfterClear",
-                    [](Program& p) {
-                        p.CalculateByKeys("3", "27");
-                        p.Click(p.window.Button(CommandButton::cmdClear));
-                    },
-                    "txtNthRoot", CommandButton::cmdCalculate},
-        DefaultCase{"AfterAMessageBox",
-                    [](Program& p) {
-                        Tabs(p, 3);
-                        p.Key(Qt::Key_Tab, Qt::ShiftModifier);
-                        p.Key(Qt::Key_Space);
-                    },
-                    "txtNthRoot", CommandButton::cmdCalculate}),
-    [](const ::testing::TestParamInfo<DefaultCase>& info) { return info.param.what; });
+const DefaultCase kDefaultCases[] = {
+    {"AtStart", [](Program&) {}, "txtNthRoot", CommandButton::cmdCalculate},
+    {"OnCalculateReachedByTab", [](Program& p) { Tabs(p, 2); }, "cmdCalculate",
+     CommandButton::cmdCalculate},
+    {"OnAFocusedButton", [](Program& p) { Tabs(p, 3); }, "cmdProof", CommandButton::cmdProof},
+    {"OnlyOnAButtonFocusedStraightFromABox",
+     [](Program& p) { p.window.Button(CommandButton::cmdClear).setFocus(Qt::MouseFocusReason); },
+     "cmdClear", CommandButton::cmdClear},
+    {"AfterTabLeavesTheButtons", [](Program& p) { Tabs(p, 6); }, "txtNthRoot",
+     CommandButton::cmdCalculate},
+    {"AfterShiftTabLeavesTheButtons", [](Program& p) { Tabs(p, 5, Qt::ShiftModifier); },
+     "txtStartNumber", CommandButton::cmdCalculate},
+    {"AfterAClickOnABox",
+     [](Program& p) {
+         Tabs(p, 4);
+         p.Click(p.window.Box(TextBox::txtStartNumber));
+     },
+     "txtStartNumber", CommandButton::cmdCalculate},
+    {"AfterAClickOnProof",
+     [](Program& p) {
+         p.CalculateByKeys("3", "27");
+         p.Click(p.window.Button(CommandButton::cmdProof));
+     },
+     "txtStartNumber", CommandButton::cmdCalculate},
+    {"AfterClear",
+     [](Program& p) {
+         p.CalculateByKeys("3", "27");
+         p.Click(p.window.Button(CommandButton::cmdClear));
+     },
+     "txtNthRoot", CommandButton::cmdCalculate},
+    {"AfterAMessageBox",
+     [](Program& p) {
+         Tabs(p, 3);
+         p.Key(Qt::Key_Tab, Qt::ShiftModifier);
+         p.Key(Qt::Key_Space);
+     },
+     "txtNthRoot", CommandButton::cmdCalculate},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, DefaultButton, RowsOf(kDefaultCases), CaseNames());
 
 // Enter on a box still clicks Calculate once the default has moved to another button and back.
 TEST(Window, AfterTabLeavesTheButtonsEnterInABoxClicksCalculate) {
@@ -114,4 +109,4 @@ TEST(Window, AfterTabLeavesTheButtonsEnterInABoxClicksCalculate) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

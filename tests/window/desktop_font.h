@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tests/case_name.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
@@ -10,9 +12,8 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // Puts the application's font back as it was when the guard was made.
 class FontGuard {
@@ -26,11 +27,27 @@ private:
     QFont saved_;
 };
 
+struct FontCase {
+    // Empty for the toolkit's own default, which the test leaves as it is.
+    const char* family;
+    int points;
+};
+
+inline std::string CaseName(const FontCase& row) {
+    std::string name = *row.family ? row.family : "Default";
+    std::erase(name, ' ');
+    return *row.family ? name + std::to_string(row.points) : name;
+}
+
 // Runs each test with a desktop font of the family and size given.
-class DesktopFont : public ::testing::TestWithParam<std::tuple<const char*, int>> {
+class DesktopFont : public TableTest<FontCase> {
 protected:
     void SetUp() override {
         const auto [family, points] = GetParam();
+        desktop = QApplication::font();
+        if (!*family) {
+            return;
+        }
         desktop.setFamily(QString::fromLatin1(family));
         desktop.setPointSize(points);
         if (QFontInfo(desktop).family() != desktop.family()) {
@@ -43,12 +60,4 @@ protected:
     std::optional<FontGuard> guard;
 };
 
-// "DejaVuSans12" for DejaVu Sans at 12 points.
-inline std::string
-DesktopFontName(const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
-    std::string name = std::get<0>(info.param);
-    std::erase(name, ' ');
-    return name + std::to_string(std::get<1>(info.param));
-}
-
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/program.h"
 
 #include <QApplication>
@@ -9,11 +10,12 @@
 #include <QInputMethodQueryEvent>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
-// The platform's input context asks the focus object, as it does before filtering a key.
-TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
+// The platform's input context asks the focus object, as it does before filtering a key; with
+// a no it would not compose, and the keys meant to make "½" would type "12".
+TEST(InputMethod, EachBoxKeepsThePlatformsInputMethodOn) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
@@ -22,12 +24,12 @@ TEST(InputMethod, EachBoxTellsThePlatformItTakesNoInputMethod) {
         ASSERT_EQ(focus, &program.window.Box(box));
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(focus, &query);
-        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool()) << program.FocusName().toStdString();
     }
 }
 
 struct CommitCase {
-    const char* what;
+    const char* name;
     TextBox box;
     // Typed first, as keys.
     const char* typed;
@@ -37,11 +39,7 @@ struct CommitCase {
     std::size_t messages;
 };
 
-void PrintTo(const CommitCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class CommitInABox : public ::testing::TestWithParam<CommitCase> {};
+class CommitInABox : public TableTest<CommitCase> {};
 
 // Action: an input method commits text to the focused box, as the platform sends it.
 TEST_P(CommitInABox, GoesThroughTheKeyFilterOneCharacterAtATime) {
@@ -61,21 +59,25 @@ TEST_P(CommitInABox, GoesThroughTheKeyFilterOneCharacterAtATime) {
     EXPECT_EQ(watcher.Seen().size(), c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InputMethod, CommitInABox,
-    ::testing::Values(
-        CommitCase{"DigitsAndAPointAreTyped", TextBox::txtNthRoot, "", "1.5", "1.5", 0, 0},
-        CommitCase{"AComposedLetterIsRefused", TextBox::txtStartNumber, "2", "\u00e9", "2", 1, 0},
-        CommitCase{"LettersAmongDigitsAreRefusedEachWithABeep", TextBox::txtNthRoot, "", "1a2b",
-                   "12", 2, 0},
-        CommitCase{"TheThirdRefusedCharacterBringsTheReminder", TextBox::txtStartNumber, "x",
-                   "\u00e9\u00e8", "", 3, 1},
-        CommitCase{"ASecondPointBringsTheMessage", TextBox::txtStartNumber, "1.", "5.5", "1.55", 0,
-                   1},
-        CommitCase{"AFullWidthDigitIsRefused", TextBox::txtNthRoot, "", "\uff13", "", 1, 0},
-        CommitCase{"ACharacterBeyondUFFFFIsOneRefusedCharacter", TextBox::txtNthRoot, "",
-                   QString::fromUcs4(U"\U0001D7D1"), "", 1, 0}),
-    [](const ::testing::TestParamInfo<CommitCase>& info) { return info.param.what; });
+const CommitCase kCommitCases[] = {
+    {"DigitsAndAPointAreTyped", TextBox::txtNthRoot, "", "1.5", "1.5", 0, 0},
+    {"AComposedLetterIsRefused", TextBox::txtStartNumber, "2", "\u00e9", "2", 1, 0},
+    {"LettersAmongDigitsAreRefusedEachWithABeep", TextBox::txtNthRoot, "", "1a2b", "12", 2, 0},
+    {"TheThirdRefusedCharacterBringsTheReminder", TextBox::txtStartNumber, "x", "\u00e9\u00e8", "",
+     3, 1},
+    {"ASecondPointBringsTheMessage", TextBox::txtStartNumber, "1.", "5.5", "1.55", 0, 1},
+    {"AFullWidthDigitIsRefused", TextBox::txtNthRoot, "", "\uff13", "", 1, 0},
+    {"ACharacterBeyondUFFFFIsOneRefusedCharacter", TextBox::txtNthRoot, "",
+     QString::fromUcs4(U"\U0001D7D1"), "", 1, 0},
+    // Its low 16 bits are the digit 1.
+    {"ACharacterBeyondUFFFFIsNotCutDown", TextBox::txtStartNumber, "12",
+     QString::fromUcs4(U"\U00010031"), "12", 1, 0},
+    {"ACommittedBackspaceIsDroppedSilently", TextBox::txtNthRoot, "12", "\b", "12", 0, 0},
+    {"ACommittedTabIsDroppedSilently", TextBox::txtStartNumber, "12", "\t", "12", 0, 0},
+    {"ACommittedNewlineIsDroppedSilently", TextBox::txtNthRoot, "12", "\n", "12", 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(InputMethod, CommitInABox, RowsOf(kCommitCases), CaseNames());
 
 TEST(InputMethod, APreEditStringNeverShowsInTheBox) {
     Program program;
@@ -91,4 +93,4 @@ TEST(InputMethod, APreEditStringNeverShowsInTheBox) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

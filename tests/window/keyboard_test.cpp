@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/program.h"
+#include "window/length_limit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
@@ -29,30 +32,28 @@ TEST(Window, AtStartTheFocusIsInTheIndexBoxEverythingIsEmptyAndNoHandlerHasRun) 
     EXPECT_EQ(program.services.Calls(), 0);
 }
 
-TEST(Window, TabRunsForwardThroughTheSixControlsAndWrapsAround) {
+// Where the focus stands after each of six Tabs, with the modifiers given, from a fresh window.
+QStringList FocusAfterSixTabs(Qt::KeyboardModifiers modifiers) {
     Program program;
-    ASSERT_TRUE(program.ShowActive());
-    const QStringList expected{"txtStartNumber", "cmdCalculate", "cmdProof",
-                               "cmdClear",       "cmdClose",     "txtNthRoot"};
+    EXPECT_TRUE(program.ShowActive());
     QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        program.Key(Qt::Key_Tab);
+    for (int i = 0; i < 6; ++i) {
+        program.Key(Qt::Key_Tab, modifiers);
         visited << program.FocusName();
     }
-    EXPECT_EQ(visited, expected);
+    return visited;
+}
+
+TEST(Window, TabRunsForwardThroughTheSixControlsAndWrapsAround) {
+    EXPECT_EQ(FocusAfterSixTabs(Qt::NoModifier),
+              (QStringList{"txtStartNumber", "cmdCalculate", "cmdProof", "cmdClear", "cmdClose",
+                           "txtNthRoot"}));
 }
 
 TEST(Window, ShiftTabRunsBackThroughTheSixControlsAndWrapsAround) {
-    Program program;
-    ASSERT_TRUE(program.ShowActive());
-    const QStringList expected{"cmdClose",     "cmdClear",       "cmdProof",
-                               "cmdCalculate", "txtStartNumber", "txtNthRoot"};
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        program.Key(Qt::Key_Tab, Qt::ShiftModifier);
-        visited << program.FocusName();
-    }
-    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(FocusAfterSixTabs(Qt::ShiftModifier),
+              (QStringList{"cmdClose", "cmdClear", "cmdProof", "cmdCalculate", "txtStartNumber",
+                           "txtNthRoot"}));
 }
 
 TEST(Window, ClickingALabelOrALineKeepsTheFocusWhereItWas) {
@@ -100,7 +101,7 @@ TEST(Window, EnterInEitherEmptyBoxClicksCalculateOnce) {
 }
 
 struct ButtonKeyCase {
-    const char* what;
+    const char* name;
     CommandButton button;
     Qt::Key key;
     const char* result;
@@ -108,11 +109,7 @@ struct ButtonKeyCase {
     const char* nthRoot;
 };
 
-void PrintTo(const ButtonKeyCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class KeyOnAFocusedButton : public ::testing::TestWithParam<ButtonKeyCase> {};
+class KeyOnAFocusedButton : public TableTest<ButtonKeyCase> {};
 
 // State: 3 and 27 calculated. Action: the key on the focused button.
 TEST_P(KeyOnAFocusedButton, DoesWhatThatButtonDoesAndNothingElse) {
@@ -129,27 +126,21 @@ TEST_P(KeyOnAFocusedButton, DoesWhatThatButtonDoesAndNothingElse) {
     EXPECT_EQ(program.services.Beeps(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, KeyOnAFocusedButton,
-    ::testing::Values(
-        ButtonKeyCase{"EnterOnProofProves", CommandButton::cmdProof, Qt::Key_Return, "3", "27",
-                      "3"},
-        ButtonKeyCase{"SpaceOnProofProves", CommandButton::cmdProof, Qt::Key_Space, "3", "27", "3"},
-        ButtonKeyCase{"EnterOnClearClearsWithoutCalculating", CommandButton::cmdClear,
-                      Qt::Key_Return, "", "", ""},
-        ButtonKeyCase{"SpaceOnClearClears", CommandButton::cmdClear, Qt::Key_Space, "", "", ""},
-        ButtonKeyCase{"EscapeOnCalculateDoesNothing", CommandButton::cmdCalculate, Qt::Key_Escape,
-                      "3", "", "3"},
-        ButtonKeyCase{"EscapeOnProofDoesNothing", CommandButton::cmdProof, Qt::Key_Escape, "3", "",
-                      "3"},
-        ButtonKeyCase{"EscapeOnClearDoesNothing", CommandButton::cmdClear, Qt::Key_Escape, "3", "",
-                      "3"},
-        ButtonKeyCase{"EscapeOnCloseDoesNothing", CommandButton::cmdClose, Qt::Key_Escape, "3", "",
-                      "3"}),
-    [](const ::testing::TestParamInfo<ButtonKeyCase>& info) { return info.param.what; });
+const ButtonKeyCase kButtonKeyCases[] = {
+    {"EnterOnProofProves", CommandButton::cmdProof, Qt::Key_Return, "3", "27", "3"},
+    {"SpaceOnProofProves", CommandButton::cmdProof, Qt::Key_Space, "3", "27", "3"},
+    {"EnterOnClearClearsWithoutCalculating", CommandButton::cmdClear, Qt::Key_Return, "", "", ""},
+    {"SpaceOnClearClears", CommandButton::cmdClear, Qt::Key_Space, "", "", ""},
+    {"EscapeOnCalculateDoesNothing", CommandButton::cmdCalculate, Qt::Key_Escape, "3", "", "3"},
+    {"EscapeOnProofDoesNothing", CommandButton::cmdProof, Qt::Key_Escape, "3", "", "3"},
+    {"EscapeOnClearDoesNothing", CommandButton::cmdClear, Qt::Key_Escape, "3", "", "3"},
+    {"EscapeOnCloseDoesNothing", CommandButton::cmdClose, Qt::Key_Escape, "3", "", "3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, KeyOnAFocusedButton, RowsOf(kButtonKeyCases), CaseNames());
 
 struct TypingCase {
-    const char* what;
+    const char* name;
     TextBox box;
     Keys keys;
     const char* text;
@@ -158,11 +149,7 @@ struct TypingCase {
     std::size_t messages;
 };
 
-void PrintTo(const TypingCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
-class TypingInABox : public ::testing::TestWithParam<TypingCase> {};
+class TypingInABox : public TableTest<TypingCase> {};
 
 // State: a fresh window, the clipboard holding "12". Action: the keys, as real key events.
 TEST_P(TypingInABox, KeepsWhatTheKeyFilterTakesAndBeepsForTheRest) {
@@ -188,98 +175,106 @@ constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, TypingInABox,
-    ::testing::Values(
-        TypingCase{"DigitsAndOnePointAreTyped",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone}, {Qt::Key_Period, kNone}, {Qt::Key_5, kNone}},
-                   "1.5",
-                   0,
-                   0},
-        TypingCase{"BackspaceDeletes",
-                   TextBox::txtStartNumber,
-                   {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Backspace, kNone}},
-                   "1",
-                   0,
-                   0},
-        TypingCase{"ALetterIsRefused",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone}, {Qt::Key_A, kNone}},
-                   "1",
-                   1,
-                   0},
-        TypingCase{"SpaceIsRefused", TextBox::txtStartNumber, {{Qt::Key_Space, kNone}}, "", 1, 0},
-        TypingCase{"EscapeInABoxIsRefused",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone}, {Qt::Key_Escape, kNone}},
-                   "1",
-                   1,
-                   0},
-        TypingCase{"EscapeInTheOtherBoxIsRefused",
-                   TextBox::txtStartNumber,
-                   {{Qt::Key_Escape, kNone}},
-                   "",
-                   1,
-                   0},
-        TypingCase{"CtrlVPastesNothing", TextBox::txtNthRoot, {{Qt::Key_V, kCtrl}}, "", 1, 0},
-        TypingCase{"CtrlASelectsNothing",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone}, {Qt::Key_A, kCtrl}, {Qt::Key_2, kNone}},
-                   "12",
-                   1,
-                   0},
-        TypingCase{"CtrlXCutsNothing",
-                   TextBox::txtStartNumber,
-                   {{Qt::Key_1, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_X, kCtrl}},
-                   "1",
-                   1,
-                   0},
-        TypingCase{"KeysThatTypeNothingGoToTheBox",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone},
-                    {Qt::Key_2, kNone},
-                    {Qt::Key_Home, kNone},
-                    {Qt::Key_Delete, kNone},
-                    {Qt::Key_End, kNone},
-                    {Qt::Key_Left, kNone},
-                    {Qt::Key_F1, kNone},
-                    {Qt::Key_3, kNone}},
-                   "32",
-                   0,
-                   0},
-        TypingCase{"TheKeypadDecimalKeyTypesAPointAlsoWhereItTypesAComma",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone}, {Qt::Key_Comma, kKeypad}, {Qt::Key_5, kNone}},
-                   "1.5",
-                   0,
-                   0},
-        TypingCase{"ASecondPointFromTheKeypadBringsTheMessage",
-                   TextBox::txtStartNumber,
-                   {{Qt::Key_Period, kKeypad}, {Qt::Key_2, kKeypad}, {Qt::Key_Comma, kKeypad}},
-                   ".2",
-                   0,
-                   1},
-        TypingCase{"ACommaIsRefused",
-                   TextBox::txtStartNumber,
-                   {{Qt::Key_1, kNone}, {Qt::Key_Comma, kNone}},
-                   "1",
-                   1,
-                   0},
-        TypingCase{"CtrlHDeletesLikeBackspace",
-                   TextBox::txtNthRoot,
-                   {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_H, kCtrl}},
-                   "1",
-                   0,
-                   0},
-        TypingCase{
-            "CtrlHDeletesTheSelection",
-            TextBox::txtStartNumber,
-            {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_H, kCtrl}},
-            "",
-            0,
-            0}),
-    [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.what; });
+const TypingCase kTypingCases[] = {
+    {"DigitsAndOnePointAreTyped",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone}, {Qt::Key_Period, kNone}, {Qt::Key_5, kNone}},
+     "1.5",
+     0,
+     0},
+    {"BackspaceDeletes",
+     TextBox::txtStartNumber,
+     {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Backspace, kNone}},
+     "1",
+     0,
+     0},
+    {"ALetterIsRefused", TextBox::txtNthRoot, {{Qt::Key_1, kNone}, {Qt::Key_A, kNone}}, "1", 1, 0},
+    {"SpaceIsRefused", TextBox::txtStartNumber, {{Qt::Key_Space, kNone}}, "", 1, 0},
+    {"EscapeInABoxIsRefused",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone}, {Qt::Key_Escape, kNone}},
+     "1",
+     1,
+     0},
+    {"EscapeInTheOtherBoxIsRefused", TextBox::txtStartNumber, {{Qt::Key_Escape, kNone}}, "", 1, 0},
+    {"CtrlVPastesNothing", TextBox::txtNthRoot, {{Qt::Key_V, kCtrl}}, "", 1, 0},
+    {"CtrlASelectsNothing",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone}, {Qt::Key_A, kCtrl}, {Qt::Key_2, kNone}},
+     "12",
+     1,
+     0},
+    {"CtrlXCutsNothing",
+     TextBox::txtStartNumber,
+     {{Qt::Key_1, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_X, kCtrl}},
+     "1",
+     1,
+     0},
+    {"KeysThatTypeNothingGoToTheBox",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone},
+      {Qt::Key_2, kNone},
+      {Qt::Key_Home, kNone},
+      {Qt::Key_Delete, kNone},
+      {Qt::Key_End, kNone},
+      {Qt::Key_Left, kNone},
+      {Qt::Key_F1, kNone},
+      {Qt::Key_3, kNone}},
+     "32",
+     0,
+     0},
+    {"TheKeypadDecimalKeyTypesAPointAlsoWhereItTypesAComma",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone}, {Qt::Key_Comma, kKeypad}, {Qt::Key_5, kNone}},
+     "1.5",
+     0,
+     0},
+    {"ASecondPointFromTheKeypadBringsTheMessage",
+     TextBox::txtStartNumber,
+     {{Qt::Key_Period, kKeypad}, {Qt::Key_2, kKeypad}, {Qt::Key_Comma, kKeypad}},
+     ".2",
+     0,
+     1},
+    {"CtrlWithTheKeypadsPointAndSignsIsRefused",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone},
+      {Qt::Key_Period, kNone},
+      {Qt::Key_5, kNone},
+      {Qt::Key_Period, kCtrl | kKeypad},
+      {Qt::Key_Minus, kCtrl | kKeypad},
+      {Qt::Key_Plus, kCtrl | kKeypad},
+      {Qt::Key_Asterisk, kCtrl | kKeypad},
+      {Qt::Key_Slash, kCtrl | kKeypad}},
+     "1.5",
+     5,
+     1},
+    {"CtrlWithADigitIsRefused",
+     TextBox::txtStartNumber,
+     {{Qt::Key_1, kNone}, {Qt::Key_2, kCtrl}},
+     "1",
+     1,
+     0},
+    {"ACommaIsRefused",
+     TextBox::txtStartNumber,
+     {{Qt::Key_1, kNone}, {Qt::Key_Comma, kNone}},
+     "1",
+     1,
+     0},
+    {"CtrlHDeletesLikeBackspace",
+     TextBox::txtNthRoot,
+     {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_H, kCtrl}},
+     "1",
+     0,
+     0},
+    {"CtrlHDeletesTheSelection",
+     TextBox::txtStartNumber,
+     {{Qt::Key_1, kNone}, {Qt::Key_2, kNone}, {Qt::Key_Home, kShift}, {Qt::Key_H, kCtrl}},
+     "",
+     0,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, TypingInABox, RowsOf(kTypingCases), CaseNames());
 
 // Each box's KeyPress reads its own box: a point is refused only where a point already is.
 TEST(Window, APointIsJudgedByTheTextOfTheBoxItIsTypedIn) {
@@ -304,6 +299,22 @@ TEST(Window, APointIsJudgedByTheTextOfTheBoxItIsTypedIn) {
     }
 }
 
+// The box's length limit beeps for itself, after the key filter has taken the digit.
+TEST(Window, ADigitTypedPastTheLengthLimitIsRefusedWithABeep) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    KeyBox& box = program.window.Box(TextBox::txtNthRoot);
+    const QString full(kBoxLengthLimit, QChar(u'8'));
+    box.setText(full);
+    QSignalSpy beeps(&box, &QLineEdit::inputRejected);
+    program.Type("9");
+    EXPECT_EQ(box.text(), full);
+    EXPECT_EQ(beeps.count(), 1);
+    program.Key(Qt::Key_Backspace);
+    program.Type("9");
+    EXPECT_EQ(box.text(), full.chopped(1) + "9");
+}
+
 TEST(Window, TheThirdRefusedKeyBringsTheReminder) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
@@ -314,12 +325,9 @@ TEST(Window, TheThirdRefusedKeyBringsTheReminder) {
     program.Key(Qt::Key_Tab);
     program.Type("c");
     EXPECT_EQ(program.services.Beeps(), 3);
-    ASSERT_EQ(watcher.Seen().size(), 1u);
-    const SeenBox& box = watcher.Seen()[0];
-    EXPECT_EQ(box.title, "Numbers Only, Please.");
-    EXPECT_EQ(box.text, "Please enter only numbers in this field.");
-    EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(watcher.Seen(), (std::vector<SeenBox>{{"Numbers Only, Please.",
+                                                     "Please enter only numbers in this field.",
+                                                     QMessageBox::Information, QMessageBox::Ok}}));
     EXPECT_EQ(program.BoxText(TextBox::txtNthRoot), "");
     EXPECT_EQ(program.BoxText(TextBox::txtStartNumber), "");
 }
@@ -346,4 +354,4 @@ TEST(Window, WhileAMessageIsOpenTheWindowTakesNoClickAndNoKey) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

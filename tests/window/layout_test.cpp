@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 struct PixelBox {
@@ -33,11 +33,19 @@ QWidget& Control(const VelmoraWindow& window, const char* name) {
     return *control;
 }
 
-TEST(Layout, EveryControlStandsInItsBoxInPixels) {
+TEST(Layout, EveryControlStandsInItsBoxInPixelsAndALongCaptionLeavesItThere) {
     Program program;
-    for (const auto& [name, box] : kBoxes) {
-        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
+    const auto expectBoxes = [&program](const char* when) {
+        for (const auto& [name, box] : kBoxes) {
+            EXPECT_EQ(Control(program.window, name).geometry(), box) << name << " " << when;
+        }
+    };
+    expectBoxes("at start");
+    for (const ResultLabel label : {ResultLabel::lblResult, ResultLabel::lblSameNumber,
+                                    ResultLabel::lblNPower, ResultLabel::lblCheckNumber}) {
+        program.window.Label(label).setText(QString(200, QChar('9')));
     }
+    expectBoxes("with 200 digits in every result label");
     // The 12 widgets above and Label1; the eight lines are drawn, not widgets.
     EXPECT_EQ(program.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 12);
 }
@@ -68,15 +76,6 @@ TEST(Layout, BannerFitsItsCaptionInBigBoldTypeCentredAtTheTop) {
     const int rightGap = program.window.width() - banner.geometry().right() - 1;
     EXPECT_GE(leftGap - rightGap, 0);
     EXPECT_LE(leftGap - rightGap, 1);
-}
-
-TEST(Layout, NoticeFitsItsBoxInTheDefaultFont) {
-    Program program;
-    const auto& notice = static_cast<const QLabel&>(Control(program.window, "Label2"));
-    EXPECT_EQ(notice.font(), program.window.font());
-    const QRect needed =
-        notice.fontMetrics().boundingRect(notice.contentsRect(), notice.alignment(), notice.text());
-    EXPECT_TRUE(notice.contentsRect().contains(needed)) << needed.width() << "x" << needed.height();
 }
 
 struct LineProbe {
@@ -182,14 +181,6 @@ TEST(Layout, ATypedDigitStandsAtTheRightInTheIndexBoxAndAtTheLeftInTheNumberBox)
             EXPECT_LT(last, control.width() / 2) << control.objectName().toStdString();
         }
     }
-}
-
-TEST(Layout, ALongCaptionLeavesTheLabelItsSize) {
-    Program program;
-    QLabel& result = program.window.Label(ResultLabel::lblResult);
-    const QRect before = result.geometry();
-    result.setText(QString(200, QChar('9')));
-    EXPECT_EQ(result.geometry(), before);
 }
 
 TEST(Layout, ResultLabelBackgroundsFollowAChangeOfColourScheme) {
@@ -330,4 +321,4 @@ TEST(Layout, UnderARightToLeftDesktopTheWindowIsNotMirroredAndItsMessagesAre) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

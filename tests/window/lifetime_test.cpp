@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 // Runs the event loop as the program does, giving up with status 1 if nothing ends it.
@@ -45,4 +45,4 @@ TEST(Program, ClosingThroughTheFrameEndsTheEventLoopWithStatusZeroAndNoHandler) 
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/program.h"
 #include "window/length_limit.h"
 
@@ -9,7 +10,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 QString Repeated(qsizetype count, char character) {
@@ -25,11 +26,7 @@ struct LongPaste {
     QString message;
 };
 
-void PrintTo(const LongPaste& paste, std::ostream* out) {
-    *out << paste.name;
-}
-
-class PasteUpToTheLimit : public ::testing::TestWithParam<LongPaste> {};
+class PasteUpToTheLimit : public TableTest<LongPaste> {};
 
 TEST_P(PasteUpToTheLimit, CalculateAndProofAnswerWithoutLosingTheText) {
     const LongPaste& paste = GetParam();
@@ -57,15 +54,15 @@ TEST_P(PasteUpToTheLimit, CalculateAndProofAnswerWithoutLosingTheText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PasteUpToTheLimit,
-    ::testing::Values(
-        LongPaste{"NineNineNine", "3", Repeated(kBoxLengthLimit, '9'), "",
-                  "The number is too large or too small for this calculator."},
-        LongPaste{"EightPointZeros", "3", "8." + Repeated(kBoxLengthLimit - 2, '0'), "2", ""},
-        LongPaste{"ZeroPointZerosOne", "3", "0." + Repeated(kBoxLengthLimit - 3, '0') + "1", "",
-                  "The number is too large or too small for this calculator."}),
-    [](const ::testing::TestParamInfo<LongPaste>& info) { return info.param.name; });
+const LongPaste kLongPastes[] = {
+    {"NineNineNine", "3", Repeated(kBoxLengthLimit, '9'), "",
+     "The number is too large or too small for this calculator."},
+    {"EightPointZeros", "3", "8." + Repeated(kBoxLengthLimit - 2, '0'), "2", ""},
+    {"ZeroPointZerosOne", "3", "0." + Repeated(kBoxLengthLimit - 3, '0') + "1", "",
+     "The number is too large or too small for this calculator."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PasteUpToTheLimit, RowsOf(kLongPastes), CaseNames());
 
 struct RefusedPaste {
     const char* name;
@@ -73,7 +70,7 @@ struct RefusedPaste {
     QString pasted;
 };
 
-class PastePastTheLimit : public ::testing::TestWithParam<RefusedPaste> {};
+class PastePastTheLimit : public TableTest<RefusedPaste> {};
 
 // Shift+Insert is the paste key that the key filter lets through to the box.
 TEST_P(PastePastTheLimit, IsRefusedWholeWithTheBeepAndTheBoxKeepsItsText) {
@@ -94,13 +91,13 @@ TEST_P(PastePastTheLimit, IsRefusedWholeWithTheBeepAndTheBoxKeepsItsText) {
     EXPECT_EQ(program.services.Calls(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PastePastTheLimit,
-    ::testing::Values(RefusedPaste{"MillionDigits", "27", Repeated(1'000'000, '9')},
-                      RefusedPaste{"OneOverTheLimit", "", Repeated(kBoxLengthLimit + 1, '8')},
-                      RefusedPaste{"PastTheLimitWithTheHeldText", "8.",
-                                   Repeated(kBoxLengthLimit - 1, '0')}),
-    [](const ::testing::TestParamInfo<RefusedPaste>& info) { return info.param.name; });
+const RefusedPaste kRefusedPastes[] = {
+    {"MillionDigits", "27", Repeated(1'000'000, '9')},
+    {"OneOverTheLimit", "", Repeated(kBoxLengthLimit + 1, '8')},
+    {"PastTheLimitWithTheHeldText", "8.", Repeated(kBoxLengthLimit - 1, '0')},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastePastTheLimit, RowsOf(kRefusedPastes), CaseNames());
 
 TEST(PasteUpToTheLimit, ShiftInsertPastesIntoTheBox) {
     Program program;
@@ -112,4 +109,4 @@ TEST(PasteUpToTheLimit, ShiftInsertPastesIntoTheBox) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

@@ -3,12 +3,12 @@
 
 #include "tests/window/program.h"
 
+#include "app/wiring.h"
+
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
-namespace velmora::testing {
+namespace velmora::test {
 
 Text CountingServices::GetText(TextBox box) const {
     ++calls_;
@@ -51,9 +51,13 @@ void CountingServices::EndProgram() {
     real_.EndProgram();
 }
 
-Program::Program()
-    : velmora::Program([](FormServices& real) { return std::make_unique<CountingServices>(real); }),
-      services(static_cast<CountingServices&>(*wrapper)) {}
+Program::Program() {
+    Bind(window, form);
+}
+
+void Program::Show() {
+    velmora::Show(window);
+}
 
 bool Program::ShowActive() {
     Show();
@@ -99,6 +103,11 @@ QString Program::FocusName() const {
     return focus ? focus->objectName() : QString();
 }
 
+void PrintTo(const SeenBox& box, std::ostream* out) {
+    *out << "[" << box.title.toStdString() << "] " << box.text.toStdString() << ", icon "
+         << box.icon << ", buttons 0x" << std::hex << box.buttons.toInt();
+}
+
 BoxWatcher::BoxWatcher(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {
     connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Poll);
     timer_.start(5);
@@ -116,4 +125,4 @@ void BoxWatcher::Poll() {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-} // namespace velmora::testing
+} // namespace velmora::test

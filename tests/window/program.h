@@ -3,17 +3,20 @@
 
 #pragma once
 
-#include "app/program.h"
+#include "logic/frm_velmora.h"
+#include "window/qt_form_services.h"
+#include "window/velmora_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // Passes every call on to the real window, counting the calls and the beeps on the way.
 class CountingServices : public FormServices {
@@ -38,10 +41,13 @@ private:
     int beeps_ = 0;
 };
 
-// The program as app/ puts it together, with the calls and beeps counted.
-struct Program : velmora::Program {
+// The program assembled as app/ assembles it, from the same Bind and Show, with the form's calls
+// and beeps counted on their way to the window.
+struct Program {
     Program();
 
+    // Shows the window with the focus in txtNthRoot.
+    void Show();
     // Shows the window and waits until it is the active one, so keys go through focus routing.
     bool ShowActive();
     // Real key events into the window, as the platform would send them.
@@ -57,7 +63,10 @@ struct Program : velmora::Program {
     QString BoxText(TextBox box) const;
     QString FocusName() const;
 
-    CountingServices& services;
+    VelmoraWindow window;
+    QtFormServices real{window};
+    CountingServices services{real};
+    frmVelmora form{services};
 };
 
 // Puts the application's colour scheme back as it was when the guard was made.
@@ -70,12 +79,17 @@ private:
     QPalette saved_;
 };
 
+// A message box as it showed.
 struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+
+    friend bool operator==(const SeenBox&, const SeenBox&) = default;
 };
+
+void PrintTo(const SeenBox& box, std::ostream* out);
 
 // Answers every modal message box that opens while it lives with Return, after noting what
 // it showed and running whileOpen.
@@ -93,4 +107,4 @@ private:
     std::vector<SeenBox> seen_;
 };
 
-} // namespace velmora::testing
+} // namespace velmora::test

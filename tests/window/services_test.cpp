@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
-namespace velmora::testing {
+#include <vector>
+
+namespace velmora::test {
 namespace {
 
 TEST(ToDisplayText, TurnsEachCarriageReturnLineFeedIntoOneBreak) {
@@ -27,12 +29,8 @@ TEST(QtFormServices, ShowInformationOpensAModalInformationBoxWithOneOkButton) {
     ASSERT_TRUE(program.ShowActive());
     BoxWatcher watcher;
     program.real.ShowInformation(u"first line\r\nsecond line", u"A title");
-    ASSERT_EQ(watcher.Seen().size(), 1u);
-    const SeenBox& box = watcher.Seen()[0];
-    EXPECT_EQ(box.title, "A title");
-    EXPECT_EQ(box.text, "first line\nsecond line");
-    EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(watcher.Seen(), (std::vector<SeenBox>{{"A title", "first line\nsecond line",
+                                                     QMessageBox::Information, QMessageBox::Ok}}));
 }
 
 TEST(Window, TheZeroIndexPromptShowsItsLinesAsSeparateLines) {
@@ -130,4 +128,4 @@ TEST(KeyBox, CtrlVLeftAsItCamePastesSoTheFilterAloneStopsIt) {
 }
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test

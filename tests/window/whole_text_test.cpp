@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 namespace {
 
 // What the glyphs' pixel positions in a control may add to or take from their ink, as against
@@ -148,10 +148,18 @@ TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, DesktopFontSize,
-                         ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
-                                            ::testing::Range(9, 25)),
-                         DesktopFontName);
+// DejaVu Sans and Noto Sans at every size from 9 to 24 points.
+std::vector<Case<FontCase>> EverySize() {
+    std::vector<Case<FontCase>> rows;
+    for (const char* family : {"DejaVu Sans", "Noto Sans"}) {
+        for (int points = 9; points <= 24; ++points) {
+            rows.emplace_back(FontCase{family, points});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DesktopFontSize, ::testing::ValuesIn(EverySize()), CaseNames());
 
 } // namespace
-} // namespace velmora::testing
+} // namespace velmora::test
