@@ -4,17 +4,23 @@
 #include "window/answer_label.h"
 
 #include "services/translatable.h"
+#include "window/whole_text.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -29,6 +35,33 @@ constexpr double kPointStep = 0.25;
 constexpr double kReadableContrast = 4.5;
 
 constexpr const char* kCopy = QT_TRANSLATE_NOOP("frmVelmora", "&Copy");
+
+// A comfortable line to read, in average characters.
+constexpr int kReadableCharacters = 60;
+
+// Breaks the text into lines no wider than the measure: at spaces where it can, anywhere in a
+// run of digits where it must. Gives the lines' height in the font.
+std::pair<QStringList, int> Wrapped(const QString& text, const QFont& font, int measure) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(measure);
+        height += line.height();
+        // The space a line breaks at is not shown.
+        QString shown = text.mid(line.textStart(), line.textLength());
+        while (shown.endsWith(QLatin1Char(' '))) {
+            shown.chop(1);
+        }
+        lines.append(shown);
+    }
+    layout.endLayout();
+    return {lines, static_cast<int>(std::ceil(height))};
+}
 
 double LinearChannel(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -78,10 +111,14 @@ void AnswerLabel::SetCaption(const QString& caption) {
 
 AnswerLabel::Fitted AnswerLabel::Fit() const {
     QFont shown = font();
-    const int room = contentsRect().width();
+    const QRect box = contentsRect();
+    const int room = box.width();
+    const auto fits = [&](const QFont& font) {
+        return QFontMetricsF(font, this).horizontalAdvance(text()) <= room &&
+               ShowsWholeInHeight(*this, box, font, text());
+    };
     for (double points = QFontInfo(shown).pointSizeF() - kPointStep;
-         points >= kLegiblePointSize && QFontMetricsF(shown, this).horizontalAdvance(text()) > room;
-         points -= kPointStep) {
+         points >= kLegiblePointSize && !fits(shown); points -= kPointStep) {
         shown.setPointSizeF(points);
     }
     const double width = QFontMetricsF(shown, this).horizontalAdvance(text());
@@ -89,6 +126,32 @@ AnswerLabel::Fitted AnswerLabel::Fit() const {
         shown.setLetterSpacing(QFont::PercentageSpacing, std::floor(room * 100.0 / width));
     }
     return {shown, QFontMetricsF(shown, this).elidedText(text(), Qt::ElideRight, room)};
+}
+
+QString AnswerLabel::ShownToolTip(const QScreen& screen) const {
+    const QFont font = QToolTip::font();
+    const QFontMetrics metrics(font);
+    // A tooltip's margins and indent around its text, and as much again for rounding.
+    const int around = 2 * (2 * (1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth)) + 2);
+    const QRect area = screen.availableGeometry();
+    const int widest = area.width() - around;
+    auto [lines, height] = Wrapped(
+        toolTip(), font, std::min(metrics.averageCharWidth() * kReadableCharacters, widest));
+    if (height + around > area.height()) {
+        lines = Wrapped(toolTip(), font, widest).first;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool AnswerLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QScreen* screen = QGuiApplication::screenAt(help->globalPos());
+        QToolTip::showText(help->globalPos(), ShownToolTip(screen ? *screen : *this->screen()),
+                           this, QRect(), toolTipDuration());
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 QFont AnswerLabel::ShownFont() const {
@@ -117,7 +180,9 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
     painter.setFont(fitted.font);
     painter.setPen(TextColour());
-    painter.drawText(TextRect(fitted), static_cast<int>(alignment()), fitted.text);
+    // A number reads left to right in every language.
+    painter.drawText(TextRect(fitted), static_cast<int>(alignment()) | Qt::TextForceLeftToRight,
+                     fitted.text);
 }
 
 void AnswerLabel::contextMenuEvent(QContextMenuEvent* event) {

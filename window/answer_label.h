@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QScreen>
 #include <QString>
 
 namespace velmora {
@@ -16,9 +17,10 @@ inline constexpr double kLegiblePointSize = 6.0;
 inline constexpr int kTightestSpacing = 96;
 
 // A result label that shows its whole caption in its laid-out box: in a smaller font of the
-// same family when the caption is too wide, never below kLegiblePointSize, there with letters
-// closer by up to kTightestSpacing, and past that with an ellipsis; the tooltip, the
-// accessible name and Copy always have the whole caption.
+// same family when the caption is too wide, or its ink too tall to keep clear of the border,
+// never below kLegiblePointSize, there with letters closer by up to kTightestSpacing, and past
+// that with an ellipsis; the tooltip, the accessible name and Copy always have the whole
+// caption.
 class AnswerLabel : public QLabel {
     Q_OBJECT
 
@@ -35,7 +37,12 @@ public:
     QString ShownText() const;
     QColor TextColour() const;
 
+    // The tooltip as it shows: the whole caption, in lines of a readable width, at most as wide
+    // as the screen; wider than readable only when the lines would be taller than the screen.
+    QString ShownToolTip(const QScreen& screen) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

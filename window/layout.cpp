@@ -8,7 +8,7 @@
 namespace velmora::layout {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerInch = 1440;
 
 constexpr FontSpec kBannerFont{"MS Sans Serif", 24, true};
 
@@ -66,9 +66,13 @@ const std::array<LineSpec, 8> kLines{{
 }};
 // clang-format on
 
-int TwipsToPixels(int twips) {
-    // Half a pixel goes up; only the banner's left edge (518 twips) falls between pixels.
-    return (twips * 2 + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+int TwipsToPixels(int twips, int dotsPerInch) {
+    // Half a pixel goes up.
+    return (twips * dotsPerInch * 2 + kTwipsPerInch) / (2 * kTwipsPerInch);
+}
+
+double Scaled(double size, int dotsPerInch) {
+    return size * dotsPerInch / kLaidOutDotsPerInch;
 }
 
 } // namespace velmora::layout

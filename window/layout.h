@@ -73,7 +73,12 @@ extern const std::array<ControlSpec, 12> kControls;
 // The lines the window paints under its controls.
 extern const std::array<LineSpec, 8> kLines;
 
-// Device-independent pixels at 96 per inch; Qt scales them to the display.
-int TwipsToPixels(int twips);
+// The dots per inch the window is laid out at: 96 unless the desktop font needs a bigger
+// layout. Pixels are device-independent; Qt scales them to the display.
+inline constexpr int kLaidOutDotsPerInch = 96;
+
+int TwipsToPixels(int twips, int dotsPerInch = kLaidOutDotsPerInch);
+// A size given at kLaidOutDotsPerInch (a line's width in pixels, a font's points) at another.
+double Scaled(double size, int dotsPerInch);
 
 } // namespace velmora::layout

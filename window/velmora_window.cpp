@@ -6,15 +6,20 @@
 #include "services/translatable.h"
 #include "services/version.h"
 #include "window/layout.h"
+#include "window/whole_text.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,20 +45,32 @@ QString Translated(std::string_view english) {
                                                 : shown;
 }
 
-QRect PixelBox(const ControlSpec& entry) {
-    return {TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
-            TwipsToPixels(entry.height)};
+// A result label's border, in pixels at the laid-out size.
+constexpr int kBorderWidth = 1;
+
+// The largest layout tried for a desktop font the window cannot hold: eight times its size.
+constexpr int kLargestDotsPerInch = 8 * layout::kLaidOutDotsPerInch;
+
+QRect PixelBox(const ControlSpec& entry, int dotsPerInch) {
+    return {TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
+            TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch)};
 }
 
+int ScaledWidth(int pixels, int dotsPerInch) {
+    return static_cast<int>(std::lround(layout::Scaled(pixels, dotsPerInch)));
+}
+
+// Left and right as drawn, whatever the desktop's direction: the alignment is part of the layout.
 Qt::Alignment AlignmentOf(layout::Align align) {
-    return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return (align == layout::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute |
+           Qt::AlignVCenter;
 }
 
-QFont FontOf(const layout::FontSpec& entry) {
+QFont FontOf(const layout::FontSpec& entry, int dotsPerInch) {
     QFont font;
     font.setFamilies({ToQString(entry.family)});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(entry.pointSize);
+    font.setPointSizeF(layout::Scaled(entry.pointSize, dotsPerInch));
     font.setBold(entry.bold);
     return font;
 }
@@ -67,7 +84,6 @@ QLabel* SetUpLabel(QLabel* label, const ControlSpec& entry) {
     label->setAlignment(AlignmentOf(settings.align));
     if (settings.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
     }
     if (settings.background != layout::Background::Window) {
         // A role, not a colour, so that a change of colour scheme repaints it.
@@ -75,9 +91,6 @@ QLabel* SetUpLabel(QLabel* label, const ControlSpec& entry) {
                                      ? QPalette::HighlightedText
                                      : QPalette::ToolTipBase);
         label->setAutoFillBackground(true);
-    }
-    if (settings.font) {
-        label->setFont(FontOf(*settings.font));
     }
     return label;
 }
@@ -107,9 +120,27 @@ Widget* Keep(std::array<Widget*, N>& kept, std::string_view name, Widget* widget
     return widget;
 }
 
-QLine PixelLine(const layout::LineSpec& entry) {
-    return {TwipsToPixels(entry.x1), TwipsToPixels(entry.y1), TwipsToPixels(entry.x2),
-            TwipsToPixels(entry.y2)};
+QLine PixelLine(const layout::LineSpec& entry, int dotsPerInch) {
+    return {TwipsToPixels(entry.x1, dotsPerInch), TwipsToPixels(entry.y1, dotsPerInch),
+            TwipsToPixels(entry.x2, dotsPerInch), TwipsToPixels(entry.y2, dotsPerInch)};
+}
+
+// A grown window moves back as far as it must to stay on the screen.
+void KeepOnScreen(QRect& client, const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    client.moveLeft(
+        std::max(area.left(), std::min(client.left(), area.right() + 1 - client.width())));
+    client.moveTop(
+        std::max(area.top(), std::min(client.top(), area.bottom() + 1 - client.height())));
+}
+
+// A screen reader announces the window as a frame with its title, not as a plain filler.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    auto* window = qobject_cast<VelmoraWindow*>(object);
+    if (!window || className != QLatin1String(VelmoraWindow::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
 }
 
 QIcon ProgramIcon() {
@@ -122,29 +153,28 @@ QIcon ProgramIcon() {
 } // namespace
 
 VelmoraWindow::VelmoraWindow(Bell& bell) {
+    // Once for the program, before anything asks for the window's accessible interface.
+    static std::once_flag accessibleFactory;
+    std::call_once(accessibleFactory, [] { QAccessible::installFactory(WindowAccessible); });
     const layout::WindowSpec& entry = layout::kWindow;
     setObjectName(QStringLiteral("frmVelmora"));
     setWindowTitle(Translated(entry.title));
     setWindowIcon(ProgramIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
-                TwipsToPixels(entry.height));
+    // A formula reads left to right in every language: the boxes, labels and lines keep their
+    // places and alignments under a right-to-left desktop.
+    setLayoutDirection(Qt::LeftToRight);
 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& control : layout::kControls) {
         QWidget* widget = CreateControl(control);
         widget->setObjectName(ToQString(control.name));
-        widget->setGeometry(PixelBox(control));
+        placed_.push_back({&control, widget});
         if (!control.settings.accessibleName.empty()) {
             widget->setAccessibleName(Translated(control.settings.accessibleName));
         }
         // On a label the name would hide the value, so what it shows is said as a description.
         widget->setAccessibleDescription(Translated(control.settings.accessibleDescription));
-        if (control.settings.banner) {
-            widget->adjustSize();
-            // An odd pixel goes to the left, as in the laid-out box.
-            widget->move((width() - widget->width() + 1) / 2, TwipsToPixels(control.top));
-        }
         if (control.settings.isDefault) {
             defaultButton_ = qobject_cast<QPushButton*>(widget);
         }
@@ -157,12 +187,16 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
 
+    const int dotsPerInch = FittingDotsPerInch();
+    QRect client(TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
+                 width(), height());
+    if (dotsPerInch != layout::kLaidOutDotsPerInch) {
+        KeepOnScreen(client, *screen());
+    }
+    setGeometry(client);
+
     // Outside a dialog Qt never gives the default back to a button that lost the focus.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &VelmoraWindow::RestoreDefault);
-
-    for (const layout::LineSpec& line : layout::kLines) {
-        lines_.push_back({PixelLine(line), line.width});
-    }
     for (KeyBox* box : boxes_) {
         connect(box, &QLineEdit::inputRejected, this, [&bell] { bell.Ring(); });
     }
@@ -196,6 +230,64 @@ KeyBox& VelmoraWindow::Box(TextBox box) const {
 
 AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
     return *labels_[static_cast<std::size_t>(label)];
+}
+
+void VelmoraWindow::PlaceControls(int dotsPerInch) {
+    for (const auto& [control, widget] : placed_) {
+        widget->setGeometry(PixelBox(*control, dotsPerInch));
+        if (control->settings.border) {
+            static_cast<QFrame*>(widget)->setLineWidth(ScaledWidth(kBorderWidth, dotsPerInch));
+        }
+    }
+}
+
+void VelmoraWindow::LayOut(int dotsPerInch) {
+    const layout::WindowSpec& entry = layout::kWindow;
+    resize(TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch));
+    PlaceControls(dotsPerInch);
+    for (const auto& [control, widget] : placed_) {
+        if (control->settings.font) {
+            widget->setFont(FontOf(*control->settings.font, dotsPerInch));
+        }
+        if (control->settings.banner) {
+            widget->adjustSize();
+            // An odd pixel goes to the left, as in the laid-out box.
+            widget->move((width() - widget->width() + 1) / 2,
+                         TwipsToPixels(control->top, dotsPerInch));
+        }
+    }
+    lines_.clear();
+    for (const layout::LineSpec& line : layout::kLines) {
+        lines_.push_back({PixelLine(line, dotsPerInch), ScaledWidth(line.width, dotsPerInch)});
+    }
+}
+
+bool VelmoraWindow::ShowsEveryTextWhole() const {
+    // The banner sizes itself to its caption.
+    return std::all_of(placed_.begin(), placed_.end(), [](const PlacedControl& placed) {
+        return placed.control->settings.banner || ShowsWhole(*placed.widget);
+    });
+}
+
+int VelmoraWindow::FittingDotsPerInch() {
+    // The laid-out size while the desktop font fits it; else the smallest bigger layout, a dot
+    // per inch at a time, that holds every text. Pixel rounding makes the sizes that hold no
+    // unbroken range, so each one is tried.
+    int dotsPerInch = layout::kLaidOutDotsPerInch;
+    PlaceControls(dotsPerInch);
+    while (!ShowsEveryTextWhole() && dotsPerInch < kLargestDotsPerInch) {
+        PlaceControls(++dotsPerInch);
+    }
+    LayOut(dotsPerInch);
+    return dotsPerInch;
+}
+
+void VelmoraWindow::changeEvent(QEvent* event) {
+    // A new desktop font lays the window out again, where it stands.
+    if (event->type() == QEvent::FontChange) {
+        FittingDotsPerInch();
+    }
+    QWidget::changeEvent(event);
 }
 
 void VelmoraWindow::RestoreDefault(QWidget*, QWidget* now) {

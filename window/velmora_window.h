@@ -7,6 +7,7 @@
 #include "window/answer_label.h"
 #include "window/bell.h"
 #include "window/key_box.h"
+#include "window/layout.h"
 
 #include <QLine>
 #include <QPushButton>
@@ -52,14 +53,29 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct PlacedControl {
+        const layout::ControlSpec* control;
+        QWidget* widget;
+    };
+
     // Creates the control the entry describes and keeps it by its name.
     QWidget* CreateControl(const layout::ControlSpec& entry);
+    // Places the controls' boxes and borders at that many dots per inch.
+    void PlaceControls(int dotsPerInch);
+    // Sizes the window and places every control, the banner and the lines at that many dots per
+    // inch.
+    void LayOut(int dotsPerInch);
+    bool ShowsEveryTextWhole() const;
+    // Lays the window out at the size its font needs and says at how many dots per inch.
+    int FittingDotsPerInch();
     void RestoreDefault(QWidget* old, QWidget* now);
 
+    std::vector<PlacedControl> placed_;
     std::array<QPushButton*, 4> buttons_{};
     std::array<KeyBox*, 2> boxes_{};
     std::array<AnswerLabel*, 4> labels_{};

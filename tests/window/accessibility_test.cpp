@@ -53,5 +53,16 @@ TEST(Accessibility, AfterARootAndItsProofAScreenReaderHearsWhatEachControlIsAndS
     EXPECT_EQ(Accessible(program.window, "txtStartNumber").text(QAccessible::Value), "27");
 }
 
+TEST(Accessibility, TheWindowIsAnnouncedAsAWindowWithItsTitle) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&program.window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Velmora");
+    EXPECT_EQ(window->childCount(), 12);
+    EXPECT_EQ(window->child(0)->object()->objectName(), "cmdClose");
+}
+
 } // namespace
 } // namespace velmora::test

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/case_name.h"
+#include "tests/window/desktop_font.h"
 #include "tests/window/program.h"
 
 #include <QAccessible>
@@ -9,14 +10,16 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace velmora::test {
@@ -37,18 +40,6 @@ std::string NameOf(const QWidget& widget) {
     return widget.objectName().toStdString();
 }
 
-struct FontCase {
-    // Empty for the toolkit's own default, which the test leaves as it is.
-    const char* family;
-    int points;
-};
-
-std::string CaseName(const FontCase& row) {
-    std::string name = *row.family ? row.family : "Default";
-    std::erase(name, ' ');
-    return *row.family ? name + std::to_string(row.points) : name;
-}
-
 const FontCase kFonts[] = {
     {"", 0},
     {"DejaVu Sans", 9},
@@ -59,27 +50,6 @@ const FontCase kFonts[] = {
     {"Noto Sans", 10},
     {"Noto Sans", 11},
     {"Noto Sans", 12},
-};
-
-// Runs each test with a desktop font of the family and size given.
-class DesktopFont : public TableTest<FontCase> {
-protected:
-    void SetUp() override {
-        const auto [family, points] = GetParam();
-        desktop = QApplication::font();
-        if (!*family) {
-            return;
-        }
-        desktop.setFamily(QString::fromLatin1(family));
-        desktop.setPointSize(points);
-        if (QFontInfo(desktop).family() != desktop.family()) {
-            GTEST_SKIP() << family << " is not installed";
-        }
-        guard.emplace(desktop);
-    }
-
-    QFont desktop;
-    std::optional<FontGuard> guard;
 };
 
 INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFont, RowsOf(kFonts), CaseNames());
@@ -159,6 +129,54 @@ TEST(AnswerLabel, TheTooltipFollowsEachCaption) {
         EXPECT_EQ(power.ShownText() != whole, shortened) << whole.toStdString();
         EXPECT_EQ(power.toolTip(), whole) << whole.toStdString();
     }
+}
+
+// Hovers the label as a mouse does and gives the tooltip that opens, if any.
+const QLabel* OpenToolTip(AnswerLabel& label) {
+    const QPoint middle = label.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, label.mapToGlobal(middle));
+    QApplication::sendEvent(&label, &hover);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return qobject_cast<const QLabel*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+// The longest index a box takes, pasted: its only significant digit at the very end.
+TEST(AnswerLabel, ALongCaptionsTooltipWrapsWithinTheScreenAndKeepsEveryCharacter) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QString index = QStringLiteral("3.") + QString(4093, QChar('0')) + QStringLiteral("1");
+    program.real.SetCaption(ResultLabel::lblNPower, index.toStdU16String());
+    AnswerLabel& power = program.window.Label(ResultLabel::lblNPower);
+
+    const QLabel* tip = OpenToolTip(power);
+    ASSERT_NE(tip, nullptr);
+    const QStringList lines = tip->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QString()), index);
+    const QRect screen = power.screen()->availableGeometry();
+    EXPECT_LE(tip->width(), screen.width());
+    EXPECT_GE(tip->geometry().left(), screen.left());
+    EXPECT_LE(tip->geometry().right(), screen.right());
+    for (const QString& line : lines) {
+        EXPECT_LE(tip->fontMetrics().horizontalAdvance(line), tip->contentsRect().width());
+    }
+    EXPECT_EQ(power.toolTip(), index);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&power)->text(QAccessible::Name), index);
+    QToolTip::hideText();
+}
+
+TEST(AnswerLabel, AShortCaptionsTooltipIsOneLine) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    program.real.SetCaption(ResultLabel::lblCheckNumber, u"Too large to show");
+    const QLabel* tip = OpenToolTip(program.window.Label(ResultLabel::lblCheckNumber));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), "Too large to show");
+    QToolTip::hideText();
 }
 
 // The label's pixel that stands out most from its background.

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/window/desktop_font.h"
 #include "tests/window/program.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -196,6 +198,126 @@ TEST(Layout, ResultLabelBackgroundsFollowAChangeOfColourScheme) {
         EXPECT_EQ(image.pixelColor(control.width() / 2, control.height() / 2), scheme.color(role))
             << control.objectName().toStdString();
     }
+}
+
+// The usual desktop fonts fit the laid-out window: not a pixel of it moves.
+TEST_P(DesktopFont, TheWindowKeepsItsLaidOutGeometry) {
+    Program program;
+    EXPECT_EQ(program.window.geometry(), QRect(106, 120, 466, 283));
+    for (const auto& [name, box] : kBoxes) {
+        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
+    }
+}
+
+// The box a control has when the laid-out window is drawn that much bigger.
+QRect Scaled(const QRect& box, double factor) {
+    return {qRound(box.x() * factor), qRound(box.y() * factor), qRound(box.width() * factor),
+            qRound(box.height() * factor)};
+}
+
+void ExpectNear(const QRect& actual, const QRect& expected, const char* name) {
+    EXPECT_NEAR(actual.left(), expected.left(), 1) << name;
+    EXPECT_NEAR(actual.top(), expected.top(), 1) << name;
+    EXPECT_NEAR(actual.width(), expected.width(), 1) << name;
+    EXPECT_NEAR(actual.height(), expected.height(), 1) << name;
+}
+
+class LargeDesktopFont : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QFontInfo(large).family() != large.family()) {
+            GTEST_SKIP() << "DejaVu Sans is not installed";
+        }
+    }
+
+    QFont large{QStringLiteral("DejaVu Sans"), 18};
+};
+
+TEST_F(LargeDesktopFont, GrowsTheWholeLayoutByOneFactor) {
+    Program laidOut;
+    FontGuard guard(large);
+    Program program;
+    const double factor = program.window.width() / 466.0;
+    EXPECT_GT(factor, 1.2);
+    EXPECT_NEAR(program.window.height(), 283 * factor, 1);
+    for (const auto& [name, box] : kBoxes) {
+        ExpectNear(Control(program.window, name).geometry(), Scaled(box, factor), name);
+    }
+    // The borders and the lines grow with the boxes.
+    const QImage image = program.window.grab().toImage();
+    for (const auto& [name, on, off] : kLineProbes) {
+        const QPoint middle(qRound(on.x() * factor), qRound(on.y() * factor));
+        EXPECT_EQ(image.pixelColor(middle * image.devicePixelRatio()),
+                  program.window.palette().color(QPalette::WindowText))
+            << name;
+    }
+    EXPECT_EQ(program.window.Label(ResultLabel::lblResult).lineWidth(), qRound(factor));
+    // The banner grows with the window.
+    const QWidget& banner = Control(program.window, "Label1");
+    ASSERT_EQ(laidOut.window.width(), 466);
+    EXPECT_NEAR(banner.height(), Control(laidOut.window, "Label1").height() * factor, 3);
+}
+
+TEST_F(LargeDesktopFont, KeepsTheGrownWindowOnTheScreen) {
+    FontGuard guard(large);
+    Program program;
+    const QRect area = program.window.screen()->availableGeometry();
+    ASSERT_LE(program.window.width(), area.width());
+    ASSERT_LE(program.window.height(), area.height());
+    EXPECT_TRUE(area.contains(program.window.geometry()));
+}
+
+TEST_F(LargeDesktopFont, ComesAndGoesWithAChangeOfDesktopFontWhileTheWindowIsOpen) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QRect laidOut = program.window.geometry();
+    {
+        FontGuard guard(large);
+        // The desktop's new font reaches the widgets through posted events.
+        QCoreApplication::processEvents();
+        EXPECT_GT(program.window.width(), laidOut.width());
+        EXPECT_EQ(program.window.geometry().topLeft(), laidOut.topLeft());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.window.geometry(), laidOut);
+    for (const auto& [name, box] : kBoxes) {
+        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
+    }
+}
+
+// Puts the application's layout direction back as it was when the guard was made.
+class DirectionGuard {
+public:
+    explicit DirectionGuard(Qt::LayoutDirection direction)
+        : saved_(QGuiApplication::layoutDirection()) {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~DirectionGuard() { QGuiApplication::setLayoutDirection(saved_); }
+
+private:
+    Qt::LayoutDirection saved_;
+};
+
+// As under an Arabic or Hebrew desktop: the formula still reads left to right, and a message
+// box follows the desktop.
+TEST(Layout, UnderARightToLeftDesktopTheWindowIsNotMirroredAndItsMessagesAre) {
+    DirectionGuard guard(Qt::RightToLeft);
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    EXPECT_EQ(program.window.layoutDirection(), Qt::LeftToRight);
+    for (const QWidget* control : program.window.findChildren<QWidget*>()) {
+        EXPECT_EQ(control->layoutDirection(), Qt::LeftToRight)
+            << control->objectName().toStdString();
+    }
+    for (const auto& [name, box] : kBoxes) {
+        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
+    }
+    Qt::LayoutDirection boxDirection = Qt::LeftToRight;
+    BoxWatcher watcher(
+        [&boxDirection] { boxDirection = QApplication::activeModalWidget()->layoutDirection(); });
+    program.Click(program.window.Button(CommandButton::cmdCalculate));
+    ASSERT_EQ(watcher.Seen().size(), 1U);
+    EXPECT_EQ(boxDirection, Qt::RightToLeft);
 }
 
 } // namespace

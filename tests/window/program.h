@@ -90,18 +90,6 @@ struct Program {
     frmVelmora form{services};
 };
 
-// Sets the desktop font for as long as it lives.
-class FontGuard {
-public:
-    explicit FontGuard(const QFont& font) : saved_(QApplication::font()) {
-        QApplication::setFont(font);
-    }
-    ~FontGuard() { QApplication::setFont(saved_); }
-
-private:
-    QFont saved_;
-};
-
 // Puts the application's colour scheme back as it was when the guard was made.
 class PaletteGuard {
 public:

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/window/desktop_font.h"
 #include "tests/window/program.h"
 #include "tests/window/speaking_as.h"
 

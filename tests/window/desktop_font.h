@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "tests/case_name.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace velmora::test {
+
+// Puts the application's font back as it was when the guard was made.
+class FontGuard {
+public:
+    explicit FontGuard(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~FontGuard() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_;
+};
+
+struct FontCase {
+    // Empty for the toolkit's own default, which the test leaves as it is.
+    const char* family;
+    int points;
+};
+
+inline std::string CaseName(const FontCase& row) {
+    std::string name = *row.family ? row.family : "Default";
+    std::erase(name, ' ');
+    return *row.family ? name + std::to_string(row.points) : name;
+}
+
+// Runs each test with a desktop font of the family and size given.
+class DesktopFont : public TableTest<FontCase> {
+protected:
+    void SetUp() override {
+        const auto [family, points] = GetParam();
+        desktop = QApplication::font();
+        if (!*family) {
+            return;
+        }
+        desktop.setFamily(QString::fromLatin1(family));
+        desktop.setPointSize(points);
+        if (QFontInfo(desktop).family() != desktop.family()) {
+            GTEST_SKIP() << family << " is not installed";
+        }
+        guard.emplace(desktop);
+    }
+
+    QFont desktop;
+    std::optional<FontGuard> guard;
+};
+
+} // namespace velmora::test

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/desktop_font.h"
+#include "tests/window/program.h"
+#include "window/whole_text.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+namespace {
+
+// What the glyphs' pixel positions in a control may add to or take from their ink, as against
+// the same text drawn freely; a cut glyph loses more.
+constexpr int kRounding = 2;
+
+// The smallest rectangle around every pixel where the two images differ; without a second
+// image, around every pixel that is not transparent.
+QRect Ink(const QImage& with, const QImage& without = {}) {
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* blank =
+            without.isNull() ? nullptr : reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = 0; x < with.width(); ++x) {
+            if (blank ? line[x] != blank[x] : qAlpha(line[x]) != 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The control's ink in device pixels: what it paints with its text, less what it paints without.
+QRect RenderedInk(QWidget& control, const std::function<void(const QString&)>& show,
+                  const QString& text) {
+    show(QString());
+    const QImage without = control.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    show(text);
+    return Ink(control.grab().toImage().convertToFormat(QImage::Format_ARGB32), without);
+}
+
+// The size of the text's ink drawn freely, with nothing to cut it, at the control's scale.
+QSize FreeInk(const QFont& font, const QString& text, qreal scale) {
+    QImage image((QSize(40, 20) + QFontMetrics(font).boundingRect(text).size() * 2) * scale,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(20, QFontMetrics(font).ascent() + 10), text);
+    painter.end();
+    return Ink(image).size();
+}
+
+// Each edge on the nearest pixel boundary of the screen.
+QRect InDevicePixels(const QRect& rect, qreal scale) {
+    return {
+        QPoint(qRound(rect.left() * scale), qRound(rect.top() * scale)),
+        QPoint(qRound((rect.right() + 1) * scale) - 1, qRound((rect.bottom() + 1) * scale) - 1)};
+}
+
+// Which edges of the room the ink must keep clear of: every edge it could be cut at.
+enum class Clear { Height, HeightAndRight, All };
+
+struct Shown {
+    QWidget* control;
+    QString text;
+    std::function<void(const QString&)> show;
+    // The font and text the control draws it in, once shown.
+    std::function<std::pair<QFont, QString>()> drawn;
+    Clear clear;
+};
+
+std::vector<Shown> EveryText(Program& program) {
+    std::vector<Shown> shown;
+    for (const ResultLabel label : {ResultLabel::lblResult, ResultLabel::lblSameNumber,
+                                    ResultLabel::lblNPower, ResultLabel::lblCheckNumber}) {
+        AnswerLabel& control = program.window.Label(label);
+        for (const char* caption :
+             {"8", "-0.5", "6E+9", "1.79769313486232E+308", "Too large to show"}) {
+            shown.push_back(
+                {&control, QString::fromLatin1(caption),
+                 [&control](const QString& text) { control.SetCaption(text); },
+                 [&control] { return std::pair(control.ShownFont(), control.ShownText()); },
+                 Clear::Height});
+        }
+    }
+    for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
+        KeyBox& control = program.window.Box(box);
+        shown.push_back({&control, QStringLiteral("80.5"),
+                         [&control](const QString& text) { control.setText(text); },
+                         [&control] { return std::pair(control.font(), control.text()); },
+                         Clear::Height});
+    }
+    for (const CommandButton button : {CommandButton::cmdCalculate, CommandButton::cmdProof,
+                                       CommandButton::cmdClear, CommandButton::cmdClose}) {
+        QPushButton& control = program.window.Button(button);
+        shown.push_back(
+            {&control, control.text(), [&control](const QString& text) { control.setText(text); },
+             [&control] { return std::pair(control.font(), control.text()); }, Clear::All});
+    }
+    auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
+    shown.push_back(
+        {notice, notice->text(), [notice](const QString& text) { notice->setText(text); },
+         [notice] { return std::pair(notice->font(), notice->text()); }, Clear::HeightAndRight});
+    return shown;
+}
+
+// Each desktop font from 9 to 24 points, read from the rendered pixels: the ink of every text
+// stays inside the rectangle its control draws it in, a clear pixel from every edge it could
+// be cut at, and is as big as the same text drawn with nothing to cut it.
+class DesktopFontSize : public DesktopFont {};
+
+TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
+    Program program;
+    for (const Shown& text : EveryText(program)) {
+        const std::string what =
+            text.control->objectName().toStdString() + " \"" + text.text.toStdString() + "\"";
+        const qreal scale = text.control->devicePixelRatioF();
+        const QRect ink = RenderedInk(*text.control, text.show, text.text);
+        ASSERT_FALSE(ink.isEmpty()) << what;
+        const QRect room = InDevicePixels(TextRoom(*text.control), scale);
+        EXPECT_GT(ink.top(), room.top()) << what;
+        EXPECT_LT(ink.bottom(), room.bottom()) << what;
+        EXPECT_GE(ink.left(), room.left()) << what;
+        EXPECT_LE(ink.right(), room.right()) << what;
+        if (text.clear == Clear::All) {
+            EXPECT_GT(ink.left(), room.left()) << what;
+        }
+        if (text.clear != Clear::Height) {
+            EXPECT_LT(ink.right(), room.right()) << what;
+        }
+        const auto [font, drawn] = text.drawn();
+        const QSize free = FreeInk(font, drawn, scale);
+        EXPECT_NEAR(ink.height(), free.height(), kRounding) << what;
+        if (qobject_cast<QLineEdit*>(text.control) == nullptr) {
+            EXPECT_NEAR(ink.width(), free.width(), kRounding) << what;
+        }
+    }
+}
+
+// DejaVu Sans and Noto Sans at every size from 9 to 24 points.
+std::vector<Case<FontCase>> EverySize() {
+    std::vector<Case<FontCase>> rows;
+    for (const char* family : {"DejaVu Sans", "Noto Sans"}) {
+        for (int points = 9; points <= 24; ++points) {
+            rows.emplace_back(FontCase{family, points});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DesktopFontSize, ::testing::ValuesIn(EverySize()), CaseNames());
+
+} // namespace
+} // namespace velmora::test
