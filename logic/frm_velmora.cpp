@@ -41,7 +41,8 @@ constexpr char16_t kNumbersOnlyPrompt[] =
 constexpr char16_t kNumbersOnlyTitle[] =
     VELMORA_TRANSLATE_NOOP("frmVelmora", "Numbers Only, Please.");
 
-// Each message is one text, lines joined by kLineBreak, so that it is translated whole.
+// Each message is one text, its lines joined by CR LF as kLineBreak is, so that it is translated
+// whole.
 constexpr char16_t kInfiniteAnswer[] = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "By asking for the 0th root, you have asked for an infinite\r\n"
                   "answer--which is beyond the capabilities of your computer.");

@@ -3,7 +3,7 @@
 
 #include "window/answer_label.h"
 
-#include "services/translatable.h"
+#include "window/translations.h"
 #include "window/whole_text.h"
 
 #include <QClipboard>
@@ -188,7 +188,7 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
 void AnswerLabel::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QCoreApplication::translate(kFormContext, kCopy));
+    QAction* copy = menu->addAction(FormText(kCopy));
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(text()); });

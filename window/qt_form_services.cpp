@@ -3,7 +3,7 @@
 
 #include "window/qt_form_services.h"
 
-#include "services/translatable.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,10 +19,6 @@ Text ToText(const QString& text) {
     return text.toStdU16String();
 }
 
-QString BreakLines(QString prompt) {
-    return prompt.replace(ToQString(kLineBreak), QStringLiteral("\n"));
-}
-
 // The form speaks English; what it shows is looked up in the user's language here. Anything
 // without a translation, a number or a typed index, shows exactly as it came.
 QString Translated(const Text& text) {
@@ -31,14 +27,14 @@ QString Translated(const Text& text) {
     if (source.contains('\0')) {
         return english;
     }
-    const QString translated = QCoreApplication::translate(kFormContext, source.constData());
+    const QString translated = FormText(source.constData());
     return translated == QString::fromUtf8(source) ? english : translated;
 }
 
 } // namespace
 
 QString ToDisplayText(const Text& prompt) {
-    return BreakLines(ToQString(prompt));
+    return Translated(prompt).replace(ToQString(kLineBreak), QStringLiteral("\n"));
 }
 
 Text QtFormServices::GetText(TextBox box) const {
@@ -62,7 +58,7 @@ void QtFormServices::SetFocus(TextBox box) {
 }
 
 void QtFormServices::ShowInformation(const Text& prompt, const Text& title) {
-    QMessageBox box(QMessageBox::Information, Translated(title), BreakLines(Translated(prompt)),
+    QMessageBox box(QMessageBox::Information, Translated(title), ToDisplayText(prompt),
                     QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);
     box.exec();

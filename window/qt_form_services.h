@@ -30,7 +30,7 @@ private:
     Bell& bell_;
 };
 
-// A prompt as a message box shows it: each CR LF pair becomes one line break.
+// A prompt as a message box shows it: in the user's language, each CR LF pair one line break.
 QString ToDisplayText(const Text& prompt);
 
 } // namespace velmora

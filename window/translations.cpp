@@ -3,6 +3,8 @@
 
 #include "window/translations.h"
 
+#include "services/translatable.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -32,6 +34,10 @@ bool HasTranslation(const QString& language) {
 }
 
 } // namespace
+
+QString FormText(const char* english) {
+    return QCoreApplication::translate(kFormContext, english);
+}
 
 QByteArray ProcessEnvironment(const char* name) {
     return qgetenv(name);

@@ -23,6 +23,10 @@ QByteArray ProcessEnvironment(const char* name);
 // that is English or has a translation wins.
 QString TranslationLanguage(const Environment& environment = ProcessEnvironment);
 
+// A text of the program's own, as the sources write it, in the language installed by
+// Translations; as written where it has no translation.
+QString FormText(const char* english);
+
 // Puts the program's texts, and Qt's own such as the OK button where Qt's translations are
 // installed, into the language for as long as it lives. English leaves every text as written.
 class Translations {

@@ -3,9 +3,9 @@
 
 #include "window/velmora_window.h"
 
-#include "services/translatable.h"
 #include "services/version.h"
 #include "window/layout.h"
+#include "window/translations.h"
 #include "window/whole_text.h"
 
 #include <QAbstractButton>
@@ -40,7 +40,7 @@ QString Translated(std::string_view english) {
     if (english.empty()) {
         return {};
     }
-    const QString shown = QCoreApplication::translate(kFormContext, std::string(english).c_str());
+    const QString shown = FormText(std::string(english).c_str());
     return shown.contains(QStringLiteral("%1")) ? shown.arg(QStringLiteral(VELMORA_VERSION))
                                                 : shown;
 }

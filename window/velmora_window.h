@@ -18,10 +18,6 @@
 
 namespace velmora {
 
-namespace layout {
-struct ControlSpec;
-}
-
 enum class CommandButton { cmdCalculate, cmdProof, cmdClear, cmdClose };
 
 constexpr const char* Name(CommandButton button) {

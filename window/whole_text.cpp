@@ -192,11 +192,11 @@ bool ShowsWhole(const QWidget& control) {
         return BoxShowsWhole(*box);
     }
     const QRect room = TextRoom(control);
-    const QFontMetricsF metrics(control.font(), &control);
-    const double baseline = CentredBaseline(room, metrics);
     if (qobject_cast<const AnswerLabel*>(&control)) {
         return ShowsWholeInHeight(control, room, control.font(), kNumberGlyphs);
     }
+    const QFontMetricsF metrics(control.font(), &control);
+    const double baseline = CentredBaseline(room, metrics);
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         const QString caption = button->text();
         return Fits(control, room, control.font(),

@@ -213,7 +213,7 @@ public:
     void Calculate() {
         const Text indexText = BoxText(TextBox::txtNthRoot);
         const Text startText = BoxText(TextBox::txtStartNumber);
-        Expected expected = ExpectCalculation(indexText, startText);
+        const Expected expected = ExpectCalculation(indexText, startText);
         window_.Forget();
 
         form_.cmdCalculate_Click();
@@ -241,14 +241,15 @@ public:
                 Require(RootMayBePastADouble(expected.index, expected.start),
                         "no root shown for a root well inside a double" + texts);
             }
-            expected.root = root;
         } else if (!expected.atLimit) {
             Require(filled_ == expected.fills,
                     std::string(filled_ ? "filled" : "did not fill") + " the labels" + texts);
         }
         rootKnown_ = filled_ && !expected.atLimit;
         if (rootKnown_) {
-            root_ = expected.root;
+            // A positive number's root is judged above by raising it back, not by a copy of its
+            // formula.
+            root_ = expected.rootOfPositive ? form_.values().dblResult : expected.root;
             index_ = expected.index;
             Require(window_.Caption(ResultLabel::lblResult) ==
                         RecordingServices::ToUtf8(FormatNumber(root_)),

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, checks every file and the desktop metadata, then
 # starts the installed program on a virtual display: its X11 class must be the one its desktop
-# entry names, a refused key must ring the X bell and play no sound through libcanberra (the
-# recorder preloaded in its place notes any), and its own Close button closes it.
+# entry names, a refused key must play no sound through libcanberra (the recorder preloaded in
+# its place notes any), and its own Close button closes it.
 set -euo pipefail
 build_dir=$1
 bell_recorder=$2

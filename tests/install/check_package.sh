@@ -6,7 +6,7 @@ set -euo pipefail
 package=$(echo "$1"/velmora_*.deb)
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libstdc++6 libcanberra0; do
     grep -q "$library" <<<"$depends" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
 # Qt's Wayland platform, libcanberra's way to the sound server for the bell on Wayland, and Qt's
@@ -16,7 +16,6 @@ for package_name in qt6-wayland libcanberra-pulse qt6-translations-l10n; do
     grep -qw "$package_name" <<<"$recommends" ||
         { echo "Recommends lacks $package_name: $recommends" >&2; exit 1; }
 done
-grep -q libcanberra0 <<<"$depends" || { echo "Depends lacks libcanberra0: $depends" >&2; exit 1; }
 contents=$(dpkg-deb -c "$package")
 for file in usr/bin/velmora usr/share/applications/org.velmora.velmora.desktop \
     usr/share/metainfo/org.velmora.velmora.metainfo.xml \
