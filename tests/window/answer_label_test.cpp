@@ -27,8 +27,6 @@ namespace {
 
 constexpr ResultLabel kNumberLabels[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
                                          ResultLabel::lblCheckNumber};
-constexpr ResultLabel kAllLabels[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
-                                      ResultLabel::lblNPower, ResultLabel::lblCheckNumber};
 
 // The widest captions a number label can get: 15 digits and a three-digit exponent, with the
 // widest of the digits and signs, and the proof's own message.
@@ -261,14 +259,14 @@ std::vector<Scheme> Schemes() {
 TEST(AnswerLabel, TextReadsOnItsBackgroundInEverySchemeAndFollowsALiveChange) {
     PaletteGuard guard;
     Program program;
-    for (const ResultLabel label : kAllLabels) {
+    for (const ResultLabel label : kEveryLabel) {
         program.real.SetCaption(label, u"E-8");
     }
     // One window through every scheme in turn, as a desktop changes it while the program runs.
     for (const Scheme& scheme : Schemes()) {
         QApplication::setPalette(scheme.palette);
         QCoreApplication::processEvents();
-        for (const ResultLabel label : kAllLabels) {
+        for (const ResultLabel label : kEveryLabel) {
             AnswerLabel& control = program.window.Label(label);
             const QColor background = scheme.palette.color(control.backgroundRole());
             EXPECT_GE(ContrastRatio(control.TextColour(), background), 4.5)
@@ -305,7 +303,7 @@ TEST(AnswerLabel, RightClickCopyPutsTheWholeCaptionOnTheClipboardAndLeavesTheFoc
     program.window.Box(TextBox::txtNthRoot).setFocus();
     const int calls = program.services.Calls();
 
-    for (const ResultLabel label : kAllLabels) {
+    for (const ResultLabel label : kEveryLabel) {
         const AnswerLabel& control = program.window.Label(label);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QMenu* menu = program.OpenMenu(control);

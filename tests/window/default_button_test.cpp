@@ -14,9 +14,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr CommandButton kButtons[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
-                                      CommandButton::cmdClear, CommandButton::cmdClose};
-
 void Tabs(Program& program, int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     for (int i = 0; i < count; ++i) {
         program.Key(Qt::Key_Tab, modifiers);
@@ -43,7 +40,7 @@ TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
     QApplication::setActiveWindow(&program.window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
     EXPECT_EQ(program.FocusName(), c.focus);
-    for (const CommandButton button : kButtons) {
+    for (const CommandButton button : kEveryButton) {
         QPushButton& control = program.window.Button(button);
         const bool expected = button == c.shown;
         EXPECT_EQ(control.isDefault(), expected) << control.objectName().toStdString();

@@ -39,19 +39,24 @@ inline std::string CaseName(const FontCase& row) {
     return *row.family ? name + std::to_string(row.points) : name;
 }
 
-// Runs each test with a desktop font of the family and size given.
-class DesktopFont : public TableTest<FontCase> {
+// Whether the desktop has the font's family, not a stand-in for it.
+inline bool Installed(const QFont& font) {
+    return QFontInfo(font).family() == font.family();
+}
+
+// Runs each test with a desktop font of the family and size its row gives.
+template <typename Row> class DesktopFontOf : public TableTest<Row> {
 protected:
     void SetUp() override {
-        const auto [family, points] = GetParam();
+        const Row& row = this->GetParam();
         desktop = QApplication::font();
-        if (!*family) {
+        if (!*row.family) {
             return;
         }
-        desktop.setFamily(QString::fromLatin1(family));
-        desktop.setPointSize(points);
-        if (QFontInfo(desktop).family() != desktop.family()) {
-            GTEST_SKIP() << family << " is not installed";
+        desktop.setFamily(QString::fromLatin1(row.family));
+        desktop.setPointSize(row.points);
+        if (!Installed(desktop)) {
+            GTEST_SKIP() << row.family << " is not installed";
         }
         guard.emplace(desktop);
     }
@@ -59,5 +64,7 @@ protected:
     QFont desktop;
     std::optional<FontGuard> guard;
 };
+
+using DesktopFont = DesktopFontOf<FontCase>;
 
 } // namespace velmora::test

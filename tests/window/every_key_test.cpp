@@ -282,9 +282,8 @@ TEST_P(EveryKey, ChangesABoxOnlyAsTheKeyFilterJudgesIt) {
             QTest::sendKeyEvent(QTest::Click, program.Window(), press.key, press.text,
                                 press.modifiers);
             const std::string what = Describe(press) + "in \"" + before.toStdString() + "\"";
-            const bool typesCharacter = press.key < Qt::Key_Escape ||
-                                        press.key == Qt::Key_Backspace ||
-                                        press.key == Qt::Key_Escape;
+            const bool typesCharacter =
+                press.key <= Qt::Key_Escape || press.key == Qt::Key_Backspace;
             // Ctrl, Alt and Meta make a key a command, and the boxes have none but Ctrl+H.
             const bool command =
                 typesCharacter && IsCommand(press.modifiers) && press.key != Qt::Key_Backspace &&

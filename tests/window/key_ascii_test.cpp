@@ -49,7 +49,7 @@ const KeyCase kCases[] = {
     {"AltGr typing ² as X11 sends it", Qt::Key_twosuperior, Qt::GroupSwitchModifier,
      QString(QChar(0xB2)), 0xB2},
     {"Ctrl with Alt taken as AltGr", Qt::Key_BracketLeft, Qt::ControlModifier | Qt::AltModifier,
-     "\x1b", 27},
+     "\x1b", kEscape},
     {"Alt with a digit", Qt::Key_5, Qt::AltModifier, "5", Code(0xFFFD)},
     {"Meta with a digit", Qt::Key_5, Qt::MetaModifier, "5", Code(0xFFFD)},
     {"Alt with a letter", Qt::Key_A, Qt::AltModifier, "a", Code(0xFFFD)},

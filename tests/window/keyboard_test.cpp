@@ -25,8 +25,7 @@ TEST(Window, AtStartTheFocusIsInTheIndexBoxEverythingIsEmptyAndNoHandlerHasRun) 
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
         EXPECT_EQ(program.BoxText(box), "");
     }
-    for (const ResultLabel label : {ResultLabel::lblResult, ResultLabel::lblSameNumber,
-                                    ResultLabel::lblNPower, ResultLabel::lblCheckNumber}) {
+    for (const ResultLabel label : kEveryLabel) {
         EXPECT_EQ(program.Caption(label), "");
     }
     EXPECT_EQ(program.services.Calls(), 0);
@@ -310,6 +309,7 @@ TEST(Window, ADigitTypedPastTheLengthLimitIsRefusedWithABeep) {
     program.Type("9");
     EXPECT_EQ(box.text(), full);
     EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(program.rings.Rings(), 1);
     program.Key(Qt::Key_Backspace);
     program.Type("9");
     EXPECT_EQ(box.text(), full.chopped(1) + "9");

@@ -27,25 +27,28 @@ const PixelBox kBoxes[] = {
     {"lblResult", {296, 96, 137, 17}},
 };
 
+// The laid-out client area at 96 dpi.
+constexpr QRect kWindow(106, 120, 466, 283);
+
 QWidget& Control(const VelmoraWindow& window, const char* name) {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << name;
     return *control;
 }
 
+void ExpectLaidOut(const VelmoraWindow& window, const char* when = "") {
+    for (const auto& [name, box] : kBoxes) {
+        EXPECT_EQ(Control(window, name).geometry(), box) << name << " " << when;
+    }
+}
+
 TEST(Layout, EveryControlStandsInItsBoxInPixelsAndALongCaptionLeavesItThere) {
     Program program;
-    const auto expectBoxes = [&program](const char* when) {
-        for (const auto& [name, box] : kBoxes) {
-            EXPECT_EQ(Control(program.window, name).geometry(), box) << name << " " << when;
-        }
-    };
-    expectBoxes("at start");
-    for (const ResultLabel label : {ResultLabel::lblResult, ResultLabel::lblSameNumber,
-                                    ResultLabel::lblNPower, ResultLabel::lblCheckNumber}) {
+    ExpectLaidOut(program.window, "at start");
+    for (const ResultLabel label : kEveryLabel) {
         program.window.Label(label).setText(QString(200, QChar('9')));
     }
-    expectBoxes("with 200 digits in every result label");
+    ExpectLaidOut(program.window, "with 200 digits in every result label");
     // The 12 widgets above and Label1; the eight lines are drawn, not widgets.
     EXPECT_EQ(program.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 12);
 }
@@ -53,7 +56,7 @@ TEST(Layout, EveryControlStandsInItsBoxInPixelsAndALongCaptionLeavesItThere) {
 TEST(Layout, WindowIsTitledVelmoraWithItsClientAreaAt106By120AndNoMaximizeBox) {
     Program program;
     EXPECT_EQ(program.window.windowTitle(), "Velmora");
-    EXPECT_EQ(program.window.geometry(), QRect(106, 120, 466, 283));
+    EXPECT_EQ(program.window.geometry(), kWindow);
     const Qt::WindowFlags flags = program.window.windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -203,10 +206,8 @@ TEST(Layout, ResultLabelBackgroundsFollowAChangeOfColourScheme) {
 // The usual desktop fonts fit the laid-out window: not a pixel of it moves.
 TEST_P(DesktopFont, TheWindowKeepsItsLaidOutGeometry) {
     Program program;
-    EXPECT_EQ(program.window.geometry(), QRect(106, 120, 466, 283));
-    for (const auto& [name, box] : kBoxes) {
-        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
-    }
+    EXPECT_EQ(program.window.geometry(), kWindow);
+    ExpectLaidOut(program.window);
 }
 
 // The box a control has when the laid-out window is drawn that much bigger.
@@ -225,7 +226,7 @@ void ExpectNear(const QRect& actual, const QRect& expected, const char* name) {
 class LargeDesktopFont : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QFontInfo(large).family() != large.family()) {
+        if (!Installed(large)) {
             GTEST_SKIP() << "DejaVu Sans is not installed";
         }
     }
@@ -237,9 +238,9 @@ TEST_F(LargeDesktopFont, GrowsTheWholeLayoutByOneFactor) {
     Program laidOut;
     FontGuard guard(large);
     Program program;
-    const double factor = program.window.width() / 466.0;
+    const double factor = program.window.width() / double(kWindow.width());
     EXPECT_GT(factor, 1.2);
-    EXPECT_NEAR(program.window.height(), 283 * factor, 1);
+    EXPECT_NEAR(program.window.height(), kWindow.height() * factor, 1);
     for (const auto& [name, box] : kBoxes) {
         ExpectNear(Control(program.window, name).geometry(), Scaled(box, factor), name);
     }
@@ -254,7 +255,7 @@ TEST_F(LargeDesktopFont, GrowsTheWholeLayoutByOneFactor) {
     EXPECT_EQ(program.window.Label(ResultLabel::lblResult).lineWidth(), qRound(factor));
     // The banner grows with the window.
     const QWidget& banner = Control(program.window, "Label1");
-    ASSERT_EQ(laidOut.window.width(), 466);
+    ASSERT_EQ(laidOut.window.width(), kWindow.width());
     EXPECT_NEAR(banner.height(), Control(laidOut.window, "Label1").height() * factor, 3);
 }
 
@@ -280,9 +281,7 @@ TEST_F(LargeDesktopFont, ComesAndGoesWithAChangeOfDesktopFontWhileTheWindowIsOpe
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(program.window.geometry(), laidOut);
-    for (const auto& [name, box] : kBoxes) {
-        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
-    }
+    ExpectLaidOut(program.window);
 }
 
 // Puts the application's layout direction back as it was when the guard was made.
@@ -309,9 +308,7 @@ TEST(Layout, UnderARightToLeftDesktopTheWindowIsNotMirroredAndItsMessagesAre) {
         EXPECT_EQ(control->layoutDirection(), Qt::LeftToRight)
             << control->objectName().toStdString();
     }
-    for (const auto& [name, box] : kBoxes) {
-        EXPECT_EQ(Control(program.window, name).geometry(), box) << name;
-    }
+    ExpectLaidOut(program.window);
     Qt::LayoutDirection boxDirection = Qt::LeftToRight;
     BoxWatcher watcher(
         [&boxDirection] { boxDirection = QApplication::activeModalWidget()->layoutDirection(); });

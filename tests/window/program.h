@@ -22,6 +22,11 @@
 
 namespace velmora::test {
 
+constexpr ResultLabel kEveryLabel[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
+                                       ResultLabel::lblNPower, ResultLabel::lblCheckNumber};
+constexpr CommandButton kEveryButton[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
+                                          CommandButton::cmdClear, CommandButton::cmdClose};
+
 // Passes every call on to the real window, counting the calls and the beeps on the way.
 class CountingServices : public FormServices {
 public:

@@ -14,36 +14,28 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <tuple>
+#include <vector>
 
 namespace velmora::test {
 namespace {
 
-constexpr CommandButton kButtons[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
-                                      CommandButton::cmdClear, CommandButton::cmdClose};
+struct TranslatedFont {
+    const char* family;
+    int points;
+    const char* language;
+};
+
+std::string CaseName(const TranslatedFont& row) {
+    return CaseName(FontCase{row.family, row.points}) + "_" + row.language;
+}
 
 // Each translation at a desktop font of the family and size given.
-class TranslatedAtDesktopFont
-    : public ::testing::TestWithParam<std::tuple<const char*, int, const char*>> {
+class TranslatedAtDesktopFont : public DesktopFontOf<TranslatedFont> {
 protected:
-    void SetUp() override {
-        const auto [family, points, language] = GetParam();
-        desktop.setFamily(QString::fromLatin1(family));
-        desktop.setPointSize(points);
-        if (QFontInfo(desktop).family() != desktop.family()) {
-            GTEST_SKIP() << family << " is not installed";
-        }
-        guard.emplace(desktop);
-    }
-
     SpeakingAs Translated() const {
-        return SpeakingAs({{"LANGUAGE", std::get<2>(GetParam())}, {"LANG", "C.UTF-8"}});
+        return SpeakingAs({{"LANGUAGE", GetParam().language}, {"LANG", "C.UTF-8"}});
     }
-
-    QFont desktop;
-    std::optional<FontGuard> guard;
 };
 
 // Where the style draws a button's caption.
@@ -57,7 +49,7 @@ QRect CaptionRoom(const QPushButton& button) {
 TEST_P(TranslatedAtDesktopFont, ButtonCaptionsFitTheirButtons) {
     const SpeakingAs language = Translated();
     Program program;
-    for (const CommandButton name : kButtons) {
+    for (const CommandButton name : kEveryButton) {
         const QPushButton& button = program.window.Button(name);
         const QRect room = CaptionRoom(button);
         const QRect needed = button.fontMetrics().boundingRect(button.text());
@@ -145,16 +137,21 @@ TEST_P(TranslatedAtDesktopFont, EveryMessageWrapsNoMoreThanItsEnglishAndShowsIts
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, TranslatedAtDesktopFont,
-                         ::testing::Combine(::testing::Values("DejaVu Sans", "Noto Sans"),
-                                            ::testing::Values(9, 10, 11, 12),
-                                            ::testing::Values("de", "fr", "es")),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param);
-                             std::erase(name, ' ');
-                             return name + std::to_string(std::get<1>(info.param)) + "_" +
-                                    std::get<2>(info.param);
-                         });
+// DejaVu Sans and Noto Sans from 9 to 12 points, in each language.
+std::vector<Case<TranslatedFont>> EveryTranslatedFont() {
+    std::vector<Case<TranslatedFont>> rows;
+    for (const char* family : {"DejaVu Sans", "Noto Sans"}) {
+        for (int points = 9; points <= 12; ++points) {
+            for (const char* language : {"de", "fr", "es"}) {
+                rows.emplace_back(TranslatedFont{family, points, language});
+            }
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TranslatedAtDesktopFont, ::testing::ValuesIn(EveryTranslatedFont()),
+                         CaseNames());
 
 } // namespace
 } // namespace velmora::test

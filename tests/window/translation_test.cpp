@@ -62,13 +62,7 @@ TEST(TranslationLanguage, IsReadFromTheEnvironmentAsGettextReadsIt) {
 }
 
 // One language of the four, as a desktop asks for it.
-struct Desktop {
-    const char* name;
-    Variables environment;
-    const char* language; // empty for English
-};
-
-const Desktop kDesktops[] = {
+const Choice kDesktops[] = {
     {"German", {{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}}, "de"},
     {"French", {{"LC_ALL", "fr_FR.UTF-8"}}, "fr"},
     {"Spanish", {{"LANG", "es_ES.UTF-8"}}, "es"},
@@ -76,7 +70,7 @@ const Desktop kDesktops[] = {
     {"EnglishUnderEnUS", {{"LC_ALL", "en_US.UTF-8"}}, ""},
 };
 
-class InEveryLanguage : public TableTest<Desktop> {
+class InEveryLanguage : public TableTest<Choice> {
 protected:
     InEveryLanguage() : desktop(GetParam().environment), language(GetParam().language) {}
 
@@ -206,9 +200,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, RowsOf(kDesktops), CaseName
 
 // The C library under a German locale writes a decimal comma; the program still reads and writes
 // the point.
+// Puts the C library's locale back however a test ends, so later tests keep the point.
+class CLocaleGuard {
+public:
+    CLocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
+    ~CLocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
+
+private:
+    std::string saved_;
+};
+
 TEST(Translations, UnderAGermanDesktopNumbersKeepTheirPoint) {
     const SpeakingAs german(Variables{{"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", COMMA_LOCALE_DIR}});
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const CLocaleGuard guard;
     ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
 
@@ -230,8 +234,6 @@ TEST(Translations, UnderAGermanDesktopNumbersKeepTheirPoint) {
     program.Click(program.window.Button(CommandButton::cmdClear));
     program.CalculateByKeys(".5", "1.44");
     EXPECT_EQ(program.Caption(ResultLabel::lblResult), "2.0736");
-
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
 } // namespace

@@ -75,43 +75,35 @@ struct Shown {
     QWidget* control;
     QString text;
     std::function<void(const QString&)> show;
-    // The font and text the control draws it in, once shown.
-    std::function<std::pair<QFont, QString>()> drawn;
     Clear clear;
 };
 
 std::vector<Shown> EveryText(Program& program) {
     std::vector<Shown> shown;
-    for (const ResultLabel label : {ResultLabel::lblResult, ResultLabel::lblSameNumber,
-                                    ResultLabel::lblNPower, ResultLabel::lblCheckNumber}) {
+    for (const ResultLabel label : kEveryLabel) {
         AnswerLabel& control = program.window.Label(label);
         for (const char* caption :
              {"8", "-0.5", "6E+9", "1.79769313486232E+308", "Too large to show"}) {
-            shown.push_back(
-                {&control, QString::fromLatin1(caption),
-                 [&control](const QString& text) { control.SetCaption(text); },
-                 [&control] { return std::pair(control.ShownFont(), control.ShownText()); },
-                 Clear::Height});
+            shown.push_back({&control, QString::fromLatin1(caption),
+                             [&control](const QString& text) { control.SetCaption(text); },
+                             Clear::Height});
         }
     }
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
         KeyBox& control = program.window.Box(box);
         shown.push_back({&control, QStringLiteral("80.5"),
                          [&control](const QString& text) { control.setText(text); },
-                         [&control] { return std::pair(control.font(), control.text()); },
                          Clear::Height});
     }
-    for (const CommandButton button : {CommandButton::cmdCalculate, CommandButton::cmdProof,
-                                       CommandButton::cmdClear, CommandButton::cmdClose}) {
+    for (const CommandButton button : kEveryButton) {
         QPushButton& control = program.window.Button(button);
-        shown.push_back(
-            {&control, control.text(), [&control](const QString& text) { control.setText(text); },
-             [&control] { return std::pair(control.font(), control.text()); }, Clear::All});
+        shown.push_back({&control, control.text(),
+                         [&control](const QString& text) { control.setText(text); }, Clear::All});
     }
     auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
-    shown.push_back(
-        {notice, notice->text(), [notice](const QString& text) { notice->setText(text); },
-         [notice] { return std::pair(notice->font(), notice->text()); }, Clear::HeightAndRight});
+    shown.push_back({notice, notice->text(),
+                     [notice](const QString& text) { notice->setText(text); },
+                     Clear::HeightAndRight});
     return shown;
 }
 
@@ -139,8 +131,10 @@ TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
         if (text.clear != Clear::Height) {
             EXPECT_LT(ink.right(), room.right()) << what;
         }
-        const auto [font, drawn] = text.drawn();
-        const QSize free = FreeInk(font, drawn, scale);
+        // A result label may draw its caption smaller or shortened; the others draw it as it is.
+        const auto* label = qobject_cast<const AnswerLabel*>(text.control);
+        const QSize free = FreeInk(label ? label->ShownFont() : text.control->font(),
+                                   label ? label->ShownText() : text.text, scale);
         EXPECT_NEAR(ink.height(), free.height(), kRounding) << what;
         if (qobject_cast<QLineEdit*>(text.control) == nullptr) {
             EXPECT_NEAR(ink.width(), free.width(), kRounding) << what;
