@@ -12,41 +12,40 @@
 namespace velmora {
 namespace {
 
-// The window translates these as it shows them. The context is kFormContext, spelt out so the
-// translation tools can read it.
+// The form's messages, which the window shows in the user's language. The context is
+// kFormContext, spelt out so the translation tools can read it.
 //: The program's name, which stays as it is.
-constexpr char16_t kTitle[] = VELMORA_TRANSLATE_NOOP("frmVelmora", "Velmora");
-constexpr char16_t kMissingIndex[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kTitle = VELMORA_TRANSLATE_NOOP("frmVelmora", "Velmora");
+constexpr Message kMissingIndex = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "You need to specify to which Nth root you desire an answer.");
-constexpr char16_t kMissingNumber[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kMissingNumber = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "You need to specify the number for which you desire an answer.");
-constexpr char16_t kIndexOutOfRange[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kIndexOutOfRange = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "The root index is too large or too small for this calculator.");
-constexpr char16_t kNumberOutOfRange[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kNumberOutOfRange = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "The number is too large or too small for this calculator.");
-constexpr char16_t kNegativeNumber[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kNegativeNumber = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "A negative number has no root that this calculator can show.");
-constexpr char16_t kAnswerTooLarge[] =
+constexpr Message kAnswerTooLarge =
     VELMORA_TRANSLATE_NOOP("frmVelmora", "The answer is too large for this calculator.");
-constexpr char16_t kAnswerTooSmall[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kAnswerTooSmall = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "The answer is too small for this calculator to tell from zero.");
 //: Shown in the proof row in place of a power too large for a number.
-constexpr char16_t kProofTooLarge[] = VELMORA_TRANSLATE_NOOP("frmVelmora", "Too large to show");
-constexpr char16_t kTwoPointsPrompt[] =
+constexpr Message kProofTooLarge = VELMORA_TRANSLATE_NOOP("frmVelmora", "Too large to show");
+constexpr Message kTwoPointsPrompt =
     VELMORA_TRANSLATE_NOOP("frmVelmora", "Sorry, two decimal points are not allowed.");
-constexpr char16_t kTwoPointsTitle[] =
+constexpr Message kTwoPointsTitle =
     VELMORA_TRANSLATE_NOOP("frmVelmora", "Only One Decimal Point, Please.");
-constexpr char16_t kNumbersOnlyPrompt[] =
+constexpr Message kNumbersOnlyPrompt =
     VELMORA_TRANSLATE_NOOP("frmVelmora", "Please enter only numbers in this field.");
-constexpr char16_t kNumbersOnlyTitle[] =
-    VELMORA_TRANSLATE_NOOP("frmVelmora", "Numbers Only, Please.");
+constexpr Message kNumbersOnlyTitle = VELMORA_TRANSLATE_NOOP("frmVelmora", "Numbers Only, Please.");
 
 // Each message is one text, its lines joined by CR LF as kLineBreak is, so that it is translated
 // whole.
-constexpr char16_t kInfiniteAnswer[] = VELMORA_TRANSLATE_NOOP(
+constexpr Message kInfiniteAnswer = VELMORA_TRANSLATE_NOOP(
     "frmVelmora", "By asking for the 0th root, you have asked for an infinite\r\n"
                   "answer--which is beyond the capabilities of your computer.");
-constexpr char16_t kZeroAnswer[] =
+constexpr Message kZeroAnswer =
     VELMORA_TRANSLATE_NOOP("frmVelmora", "By asking for the 0th root of a number less than one,\r\n"
                                          "your answer will be zero.  However, such answer is\r\n"
                                          "incapable of proof because every number to the\r\n"
@@ -125,7 +124,7 @@ void frmVelmora::cmdCalculate_Click() {
     services_.SetFocus(TextBox::txtStartNumber);
 }
 
-void frmVelmora::StopAtLimit(const Text& prompt, TextBox focus) {
+void frmVelmora::StopAtLimit(const Message& prompt, TextBox focus) {
     services_.ShowInformation(prompt, kTitle);
     services_.SetFocus(focus);
 }

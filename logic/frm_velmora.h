@@ -39,7 +39,7 @@ private:
     void FillLabels();
     void NumbersAndDecimalPointOnly(std::int16_t& KeyAscii, Text ControlAndProperty);
     // Ends a run whose numbers lie past what a double can hold or the logarithm accepts.
-    void StopAtLimit(const Text& prompt, TextBox focus);
+    void StopAtLimit(const Message& prompt, TextBox focus);
 
     FormServices& services_;
     WorkingValues values_;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "services/translatable.h"
+
 #include <string>
 
 namespace velmora {
@@ -53,10 +55,14 @@ public:
     virtual void SetText(TextBox box, const Text& text) = 0;
     // The caption as last set.
     virtual Text GetCaption(ResultLabel label) const = 0;
+    // A number or a box's text, shown exactly as it is.
     virtual void SetCaption(ResultLabel label, const Text& caption) = 0;
+    // One of the form's messages, shown in the user's language.
+    virtual void SetCaption(ResultLabel label, const Message& caption) = 0;
     virtual void SetFocus(TextBox box) = 0;
     // Modal box with the information icon and a single OK button; returns once dismissed.
-    virtual void ShowInformation(const Text& prompt, const Text& title) = 0;
+    // The prompt's lines are joined by kLineBreak.
+    virtual void ShowInformation(const Message& prompt, const Message& title) = 0;
     virtual void Beep() = 0;
     // Closes the window; no further event is handled afterwards.
     virtual void EndProgram() = 0;

@@ -81,14 +81,18 @@ void RecordingServices::SetCaption(ResultLabel label, const Text& caption) {
     captions[label] = caption;
 }
 
+void RecordingServices::SetCaption(ResultLabel label, const Message& caption) {
+    SetCaption(label, caption.English());
+}
+
 void RecordingServices::SetFocus(TextBox box) {
     calls.push_back(std::string("SetFocus ") + Name(box));
     focus = Name(box);
 }
 
-void RecordingServices::ShowInformation(const Text& prompt, const Text& title) {
-    lastPrompt = ToUtf8(prompt);
-    lastTitle = ToUtf8(title);
+void RecordingServices::ShowInformation(const Message& prompt, const Message& title) {
+    lastPrompt = ToUtf8(prompt.English());
+    lastTitle = ToUtf8(title.English());
     calls.push_back("ShowInformation [" + lastTitle + "] " + lastPrompt);
     ++messages;
 }

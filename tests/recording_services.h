@@ -12,15 +12,17 @@
 namespace velmora::test {
 
 // A stand-in window that logs every call in order, as readable lines such as
-// "SetCaption lblResult 3" or "ShowInformation [Velmora] You need ...".
+// "SetCaption lblResult 3" or "ShowInformation [Velmora] You need ...". Messages are logged in
+// the English the form writes them in.
 class RecordingServices : public FormServices {
 public:
     Text GetText(TextBox box) const override;
     void SetText(TextBox box, const Text& text) override;
     Text GetCaption(ResultLabel label) const override;
     void SetCaption(ResultLabel label, const Text& caption) override;
+    void SetCaption(ResultLabel label, const Message& caption) override;
     void SetFocus(TextBox box) override;
-    void ShowInformation(const Text& prompt, const Text& title) override;
+    void ShowInformation(const Message& prompt, const Message& title) override;
     void Beep() override;
     void EndProgram() override;
 

@@ -19,21 +19,14 @@ Text ToText(const QString& text) {
     return text.toStdU16String();
 }
 
-// The form speaks English; what it shows is looked up in the user's language here. Anything
-// without a translation, a number or a typed index, shows exactly as it came.
-QString Translated(const Text& text) {
-    const QString english = ToQString(text);
-    const QByteArray source = english.toUtf8();
-    if (source.contains('\0')) {
-        return english;
-    }
-    const QString translated = FormText(source.constData());
-    return translated == QString::fromUtf8(source) ? english : translated;
+// The form writes its messages in English; they show in the user's language.
+QString Translated(const Message& message) {
+    return FormText(ToQString(message.English()).toUtf8().constData());
 }
 
 } // namespace
 
-QString ToDisplayText(const Text& prompt) {
+QString ToDisplayText(const Message& prompt) {
     return Translated(prompt).replace(ToQString(kLineBreak), QStringLiteral("\n"));
 }
 
@@ -50,14 +43,18 @@ Text QtFormServices::GetCaption(ResultLabel label) const {
 }
 
 void QtFormServices::SetCaption(ResultLabel label, const Text& caption) {
-    window_.Label(label).SetCaption(caption.empty() ? QString() : Translated(caption));
+    window_.Label(label).SetCaption(ToQString(caption));
+}
+
+void QtFormServices::SetCaption(ResultLabel label, const Message& caption) {
+    window_.Label(label).SetCaption(Translated(caption));
 }
 
 void QtFormServices::SetFocus(TextBox box) {
     window_.Box(box).setFocus(Qt::OtherFocusReason);
 }
 
-void QtFormServices::ShowInformation(const Text& prompt, const Text& title) {
+void QtFormServices::ShowInformation(const Message& prompt, const Message& title) {
     QMessageBox box(QMessageBox::Information, Translated(title), ToDisplayText(prompt),
                     QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);

@@ -20,8 +20,9 @@ public:
     void SetText(TextBox box, const Text& text) override;
     Text GetCaption(ResultLabel label) const override;
     void SetCaption(ResultLabel label, const Text& caption) override;
+    void SetCaption(ResultLabel label, const Message& caption) override;
     void SetFocus(TextBox box) override;
-    void ShowInformation(const Text& prompt, const Text& title) override;
+    void ShowInformation(const Message& prompt, const Message& title) override;
     void Beep() override;
     void EndProgram() override;
 
@@ -31,6 +32,6 @@ private:
 };
 
 // A prompt as a message box shows it: in the user's language, each CR LF pair one line break.
-QString ToDisplayText(const Text& prompt);
+QString ToDisplayText(const Message& prompt);
 
 } // namespace velmora

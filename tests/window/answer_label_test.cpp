@@ -170,7 +170,7 @@ TEST(AnswerLabel, ALongCaptionsTooltipWrapsWithinTheScreenAndKeepsEveryCharacter
 TEST(AnswerLabel, AShortCaptionsTooltipIsOneLine) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
-    program.real.SetCaption(ResultLabel::lblCheckNumber, u"Too large to show");
+    program.real.SetCaption(ResultLabel::lblCheckNumber, velmora::Message(u"Too large to show"));
     const QLabel* tip = OpenToolTip(program.window.Label(ResultLabel::lblCheckNumber));
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->text(), "Too large to show");

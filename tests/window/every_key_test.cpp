@@ -173,8 +173,11 @@ public:
     void SetCaption(ResultLabel label, const Text& caption) override {
         real_.SetCaption(label, caption);
     }
+    void SetCaption(ResultLabel label, const velmora::Message& caption) override {
+        real_.SetCaption(label, caption);
+    }
     void SetFocus(TextBox box) override { real_.SetFocus(box); }
-    void ShowInformation(const Text&, const Text&) override {}
+    void ShowInformation(const velmora::Message&, const velmora::Message&) override {}
     void Beep() override {}
     void EndProgram() override { real_.EndProgram(); }
 

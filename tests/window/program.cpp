@@ -30,12 +30,18 @@ void CountingServices::SetCaption(ResultLabel label, const Text& caption) {
     real_.SetCaption(label, caption);
 }
 
+void CountingServices::SetCaption(ResultLabel label, const velmora::Message& caption) {
+    ++calls_;
+    real_.SetCaption(label, caption);
+}
+
 void CountingServices::SetFocus(TextBox box) {
     ++calls_;
     real_.SetFocus(box);
 }
 
-void CountingServices::ShowInformation(const Text& prompt, const Text& title) {
+void CountingServices::ShowInformation(const velmora::Message& prompt,
+                                       const velmora::Message& title) {
     ++calls_;
     real_.ShowInformation(prompt, title);
 }

@@ -36,8 +36,9 @@ public:
     void SetText(TextBox box, const Text& text) override;
     Text GetCaption(ResultLabel label) const override;
     void SetCaption(ResultLabel label, const Text& caption) override;
+    void SetCaption(ResultLabel label, const velmora::Message& caption) override;
     void SetFocus(TextBox box) override;
-    void ShowInformation(const Text& prompt, const Text& title) override;
+    void ShowInformation(const velmora::Message& prompt, const velmora::Message& title) override;
     void Beep() override;
     void EndProgram() override;
 

@@ -13,11 +13,11 @@ namespace velmora::test {
 namespace {
 
 TEST(ToDisplayText, TurnsEachCarriageReturnLineFeedIntoOneBreak) {
-    const std::pair<Text, QString> cases[] = {
-        {u"one line", "one line"},
-        {u"first\r\nsecond", "first\nsecond"},
-        {u"a\r\n\r\nb\r\n", "a\n\nb\n"},
-        {u"lone\rreturn and lone\nfeed", "lone\rreturn and lone\nfeed"},
+    const std::pair<Message, QString> cases[] = {
+        {Message(u"one line"), "one line"},
+        {Message(u"first\r\nsecond"), "first\nsecond"},
+        {Message(u"a\r\n\r\nb\r\n"), "a\n\nb\n"},
+        {Message(u"lone\rreturn and lone\nfeed"), "lone\rreturn and lone\nfeed"},
     };
     for (const auto& [prompt, shown] : cases) {
         EXPECT_EQ(ToDisplayText(prompt), shown) << shown.toStdString();
@@ -28,7 +28,7 @@ TEST(QtFormServices, ShowInformationOpensAModalInformationBoxWithOneOkButton) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
     BoxWatcher watcher;
-    program.real.ShowInformation(u"first line\r\nsecond line", u"A title");
+    program.real.ShowInformation(Message(u"first line\r\nsecond line"), Message(u"A title"));
     EXPECT_EQ(watcher.Seen(), (std::vector<SeenBox>{{"A title", "first line\nsecond line",
                                                      QMessageBox::Information, QMessageBox::Ok}}));
 }

@@ -72,7 +72,7 @@ TEST_P(TranslatedAtDesktopFont, TheNoticeFitsItsBox) {
 TEST_P(TranslatedAtDesktopFont, TheProofRowMessageShowsWholeAtALegibleSize) {
     const SpeakingAs language = Translated();
     Program program;
-    program.real.SetCaption(ResultLabel::lblCheckNumber, u"Too large to show");
+    program.real.SetCaption(ResultLabel::lblCheckNumber, velmora::Message(u"Too large to show"));
     const AnswerLabel& label = program.window.Label(ResultLabel::lblCheckNumber);
     EXPECT_EQ(label.ShownText(), label.text());
     EXPECT_GE(QFontInfo(label.ShownFont()).pointSizeF(), kLegiblePointSize);

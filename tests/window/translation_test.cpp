@@ -153,7 +153,7 @@ TEST_P(InEveryLanguage, TheWindowShowsEachCaptionAndNameInThatLanguage) {
 TEST_P(InEveryLanguage, TheCopyMenuAndTheProofRowMessageAreInThatLanguage) {
     Program program;
     ASSERT_TRUE(program.ShowActive());
-    program.real.SetCaption(ResultLabel::lblCheckNumber, u"Too large to show");
+    program.real.SetCaption(ResultLabel::lblCheckNumber, velmora::Message(u"Too large to show"));
     EXPECT_EQ(program.Caption(ResultLabel::lblCheckNumber), Expected("Too large to show"));
     // A number has no translation and shows as it came.
     program.real.SetCaption(ResultLabel::lblResult, u"1.5");
@@ -164,6 +164,20 @@ TEST_P(InEveryLanguage, TheCopyMenuAndTheProofRowMessageAreInThatLanguage) {
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions()[0]->text(), Expected("&Copy"));
     menu->close();
+}
+
+// The form's root index and the window's own texts are words too; an index pasted as one of them
+// is the user's text, shown as the box holds it and never translated.
+TEST_P(InEveryLanguage, AnIndexPastedAsOneOfTheProgramsTextsShowsAsPasted) {
+    Program program;
+    const QList<QString> english = ReadCatalogue(QStringLiteral("de")).keys();
+    ASSERT_FALSE(english.isEmpty());
+    for (const QString& text : english) {
+        program.real.SetText(TextBox::txtNthRoot, text.toStdU16String());
+        program.real.SetText(TextBox::txtStartNumber, u"1");
+        program.form.cmdCalculate_Click();
+        EXPECT_EQ(program.Caption(ResultLabel::lblNPower).toStdString(), text.toStdString());
+    }
 }
 
 // Qt's own word for the OK button in the language, where Qt's translations are installed.
