@@ -18,7 +18,11 @@ build:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
+# The program alone, so that a first window waits for no test to compile.
+run:
+	$(DEPS) build
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target velmora
 	build/app/velmora
 
 # The unit and window tests and the corpus replay: the loop to run after each change.
