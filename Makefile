@@ -48,10 +48,16 @@ test-export:
 	$(DEPS) build test
 	bash scripts/check-export
 
-format format-check:
-	$(DEPS) build format
-	cmake --preset dev
-	cmake --build --preset dev --target $@
+# Every C++ file of the project; clang-format needs no configured build.
+CXX_FILES = $(shell find app bench logic services tests window -name '*.cpp' -o -name '*.h' | sort)
+
+format:
+	$(DEPS) format
+	clang-format -i $(CXX_FILES)
+
+format-check:
+	$(DEPS) format
+	clang-format --dry-run -Werror $(CXX_FILES)
 
 test-sanitizers:
 	$(DEPS) build check test
