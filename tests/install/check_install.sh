@@ -8,12 +8,13 @@
 set -euo pipefail
 build_dir=$1
 bell_recorder=$2
+# The desktop entry's id, which the build names the installed files after.
+id=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-id=org.velmora.velmora
 expected=(
     bin/velmora
     share/applications/$id.desktop

@@ -4,6 +4,8 @@
 # Checks the built Debian package's contents and computed dependencies.
 set -euo pipefail
 package=$(echo "$1"/velmora_*.deb)
+# The desktop entry's id, which the build names the installed files after.
+id=$2
 
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libstdc++6 libcanberra0; do
@@ -17,9 +19,9 @@ for package_name in qt6-wayland libcanberra-pulse qt6-translations-l10n; do
         { echo "Recommends lacks $package_name: $recommends" >&2; exit 1; }
 done
 contents=$(dpkg-deb -c "$package")
-for file in usr/bin/velmora usr/share/applications/org.velmora.velmora.desktop \
-    usr/share/metainfo/org.velmora.velmora.metainfo.xml \
-    usr/share/icons/hicolor/48x48/apps/org.velmora.velmora.png \
+for file in usr/bin/velmora usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml \
+    usr/share/icons/hicolor/48x48/apps/$id.png \
     usr/share/man/man1/velmora.1.gz \
     usr/share/doc/velmora/copyright usr/share/doc/velmora/changelog.gz; do
     grep -q "\./$file\$" <<<"$contents" || { echo "package lacks $file" >&2; exit 1; }
