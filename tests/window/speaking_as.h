@@ -36,6 +36,9 @@ private:
     std::unique_ptr<Translations> translations_;
 };
 
+// Every language the program is translated into, as the build lists them.
+inline constexpr const char* kTranslatedLanguages[] = {TRANSLATION_LANGUAGES};
+
 // A language's translation file in the source tree: each English text and its translation.
 // Empty for English.
 using Catalogue = QHash<QString, QString>;

@@ -142,7 +142,7 @@ std::vector<Case<TranslatedFont>> EveryTranslatedFont() {
     std::vector<Case<TranslatedFont>> rows;
     for (const char* family : {"DejaVu Sans", "Noto Sans"}) {
         for (int points = 9; points <= 12; ++points) {
-            for (const char* language : {"de", "fr", "es"}) {
+            for (const char* language : kTranslatedLanguages) {
                 rows.emplace_back(TranslatedFont{family, points, language});
             }
         }

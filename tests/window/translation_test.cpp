@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -61,14 +62,18 @@ TEST(TranslationLanguage, IsReadFromTheEnvironmentAsGettextReadsIt) {
     }
 }
 
-// One language of the four, as a desktop asks for it.
-const Choice kDesktops[] = {
-    {"German", {{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}}, "de"},
-    {"French", {{"LC_ALL", "fr_FR.UTF-8"}}, "fr"},
-    {"Spanish", {{"LANG", "es_ES.UTF-8"}}, "es"},
-    {"EnglishUnderC", {{"LANG", "C"}, {"LANGUAGE", "de"}}, ""},
-    {"EnglishUnderEnUS", {{"LC_ALL", "en_US.UTF-8"}}, ""},
-};
+// Each language the program is translated into, as a desktop asks for it, and English on two
+// desktops that ask for none.
+std::vector<Case<Choice>> Desktops() {
+    std::vector<Case<Choice>> rows;
+    for (const char* language : kTranslatedLanguages) {
+        rows.emplace_back(
+            Choice{language, {{"LANGUAGE", language}, {"LANG", "en_US.UTF-8"}}, language});
+    }
+    rows.emplace_back(Choice{"EnglishUnderC", {{"LANG", "C"}, {"LANGUAGE", "de"}}, ""});
+    rows.emplace_back(Choice{"EnglishUnderEnUS", {{"LC_ALL", "en_US.UTF-8"}}, ""});
+    return rows;
+}
 
 class InEveryLanguage : public TableTest<Choice> {
 protected:
@@ -170,7 +175,7 @@ TEST_P(InEveryLanguage, TheCopyMenuAndTheProofRowMessageAreInThatLanguage) {
 // is the user's text, shown as the box holds it and never translated.
 TEST_P(InEveryLanguage, AnIndexPastedAsOneOfTheProgramsTextsShowsAsPasted) {
     Program program;
-    const QList<QString> english = ReadCatalogue(QStringLiteral("de")).keys();
+    const QList<QString> english = ReadCatalogue(kTranslatedLanguages[0]).keys();
     ASSERT_FALSE(english.isEmpty());
     for (const QString& text : english) {
         program.real.SetText(TextBox::txtNthRoot, text.toStdU16String());
@@ -210,7 +215,7 @@ TEST_P(InEveryLanguage, EveryMessageShowsItsPromptTitleAndOkButtonInThatLanguage
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, RowsOf(kDesktops), CaseNames());
+INSTANTIATE_TEST_SUITE_P(Languages, InEveryLanguage, ::testing::ValuesIn(Desktops()), CaseNames());
 
 // The C library under a German locale writes a decimal comma; the program still reads and writes
 // the point.
