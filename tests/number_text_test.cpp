@@ -3,6 +3,7 @@
 
 #include "services/number_text.h"
 #include "tests/case_name.h"
+#include "tests/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ class CommaLocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::setlocale(LC_ALL, nullptr);
-        setenv("LOCPATH", COMMA_LOCALE_DIR, 1);
+        environment_.Set("LOCPATH", COMMA_LOCALE_DIR);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"}) {
             if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
                 return;
@@ -154,6 +155,7 @@ protected:
     void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
 
 private:
+    test::ScopedEnvironment environment_;
     std::string previous_;
 };
 

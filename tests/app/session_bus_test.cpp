@@ -3,8 +3,8 @@
 
 #include "app/session_bus.h"
 #include "tests/app/listening_socket.h"
-#include "tests/app/scoped_environment.h"
 #include "tests/case_name.h"
+#include "tests/scoped_environment.h"
 
 #include <gtest/gtest.h>
 

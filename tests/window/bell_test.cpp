@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/scoped_environment.h"
 #include "tests/window/program.h"
 #include "window/bell.h"
 
@@ -45,8 +46,8 @@ TEST(Bell, ARefusedKeyRingsTheProgramsBellOnceAndAnAcceptedKeyNone) {
 // With no sound server to reach, the desktop sound fails at its first ring, says nothing, and
 // costs nothing after.
 TEST(Bell, TheDesktopSoundWithoutASoundServerIsSilentAndQuick) {
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/velmora-test/native");
+    ScopedEnvironment environment;
+    environment.Set("PULSE_SERVER", "unix:/nonexistent/velmora-test/native");
     std::fflush(stderr);
     const int savedStderr = dup(STDERR_FILENO);
     std::FILE* caught = std::tmpfile();
@@ -66,11 +67,6 @@ TEST(Bell, TheDesktopSoundWithoutASoundServerIsSilentAndQuick) {
     close(savedStderr);
     const long printed = std::ftell(caught);
     std::fclose(caught);
-    if (server.isNull()) {
-        qunsetenv("PULSE_SERVER");
-    } else {
-        qputenv("PULSE_SERVER", server);
-    }
     EXPECT_LT(elapsed, 50);
     EXPECT_EQ(printed, 0);
 }

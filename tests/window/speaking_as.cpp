@@ -49,32 +49,13 @@ const std::u16string kPastADouble(400, u'9');
 } // namespace
 
 SpeakingAs::SpeakingAs(const Variables& environment) {
-    std::vector<const char*> names(std::begin(kLocaleVariables), std::end(kLocaleVariables));
-    for (const auto& [name, value] : environment) {
-        names.push_back(name);
-    }
-    for (const char* name : names) {
-        saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
-                                      ? std::optional<QByteArray>(qgetenv(name))
-                                      : std::nullopt);
-        qunsetenv(name);
+    for (const char* name : kLocaleVariables) {
+        environment_.Set(name, nullptr);
     }
     for (const auto& [name, value] : environment) {
-        qputenv(name, value);
+        environment_.Set(name, value);
     }
     translations_ = std::make_unique<Translations>(TranslationLanguage());
-}
-
-SpeakingAs::~SpeakingAs() {
-    translations_.reset();
-    // Put back in reverse, so a name given twice ends as it was first found.
-    for (auto saved = saved_.rbegin(); saved != saved_.rend(); ++saved) {
-        if (saved->second) {
-            qputenv(saved->first.constData(), *saved->second);
-        } else {
-            qunsetenv(saved->first.constData());
-        }
-    }
 }
 
 Catalogue ReadCatalogue(const QString& language) {

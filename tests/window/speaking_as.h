@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "tests/scoped_environment.h"
 #include "tests/window/program.h"
 #include "window/translations.h"
 
@@ -12,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,13 +26,13 @@ using Variables = std::vector<std::pair<const char*, const char*>>;
 class SpeakingAs {
 public:
     explicit SpeakingAs(const Variables& environment);
-    ~SpeakingAs();
 
     SpeakingAs(const SpeakingAs&) = delete;
     SpeakingAs& operator=(const SpeakingAs&) = delete;
 
 private:
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
+    // Declared first so that it goes last, once the translations are gone.
+    ScopedEnvironment environment_;
     std::unique_ptr<Translations> translations_;
 };
 

@@ -14,7 +14,8 @@
 
 namespace velmora::test {
 
-// Sets and unsets environment variables, and puts each back as it was when it goes.
+// Sets and unsets environment variables, and puts each back as it was when it goes: every test
+// that changes the environment does it through this, so that no change outlives the test.
 class ScopedEnvironment {
 public:
     ScopedEnvironment() = default;
