@@ -32,11 +32,8 @@ PR_SET_PDEATHSIG = 1
 # Keysyms the cases type.
 TAB, RETURN = 0xFF09, 0xFF0D
 
-# Points in the window's client area, in pixels, where the layout puts the controls used here.
-CLOSE_BUTTON = (368, 248)
-PROOF_BUTTON = (64, 192)
-RESULT_LABEL = (364, 104)
-CHECK_NUMBER_LABEL = (364, 200)
+# Where the build writes each control's centre in the client area, from the layout table.
+CONTROL_PLACES = "tests/control_places.json"
 
 
 class Failure(Exception):
@@ -139,8 +136,9 @@ class Rfb:
 class Session:
     """A headless sway with wayvnc on its seat, in a runtime folder of its own."""
 
-    def __init__(self, processes, scratch):
+    def __init__(self, processes, scratch, places):
         self.processes = processes
+        self.places = places
         self.as_nobody = os.getuid() == 0
         self.runtime = os.path.join(scratch, "session")
         os.mkdir(self.runtime, 0o700)
@@ -271,11 +269,11 @@ class Program:
         rect, inner = self.view["rect"], self.view["window_rect"]
         return (rect["x"] + inner["x"] + client_point[0], rect["y"] + inner["y"] + client_point[1])
 
-    def click(self, client_point, button_mask=1):
-        self.session.input.click(self.point(client_point), button_mask)
+    def click(self, control, button_mask=1):
+        self.session.input.click(self.point(self.session.places[control]), button_mask)
 
-    def copy(self, label_point):
-        self.click(label_point, button_mask=4)
+    def copy(self, label):
+        self.click(label, button_mask=4)
         time.sleep(0.2)
         self.session.input.type("c")
         time.sleep(0.2)
@@ -307,7 +305,7 @@ def case_identity(session, program, recorder, scratch, prefix):
     check(entries == [run.view["app_id"] + ".desktop"],
           f"the app id {run.view['app_id']} names the installed desktop entry {entries}")
     check(run.view["shell"] == "xdg_shell", "the window is a native Wayland window")
-    run.click(CLOSE_BUTTON)
+    run.click("cmdClose")
     check(run.wait_end(10) == 0, "Close ends the program with status 0")
 
 
@@ -324,9 +322,9 @@ def case_results(session, program, recorder, scratch):
     session.input.key(TAB)
     session.input.type("27")
     session.input.key(RETURN)
-    check(run.copy(RESULT_LABEL) == "3", "3, Tab, 27, Enter shows 3; Copy puts it on the clipboard")
-    run.click(PROOF_BUTTON)
-    check(run.copy(CHECK_NUMBER_LABEL) == "27", "Proof shows 27; Copy puts it on the clipboard")
+    check(run.copy("lblResult") == "3", "3, Tab, 27, Enter shows 3; Copy puts it on the clipboard")
+    run.click("cmdProof")
+    check(run.copy("lblCheckNumber") == "27", "Proof shows 27; Copy puts it on the clipboard")
     check(run.rings() == [], "accepted keys ring no bell")
     run.compositor_close()
     check(run.wait_end(10) == 0, "the compositor's close ends the program with status 0")
@@ -348,7 +346,7 @@ def case_bell_and_box(session, program, recorder, scratch):
     wait_for("the reminder box to close", lambda: len(run.mapped(1) or []) == 1)
     session.input.type("5")
     check(len(run.rings()) == 3, "an accepted digit after the box rings nothing")
-    run.click(CLOSE_BUTTON)
+    run.click("cmdClose")
     check(run.wait_end(10) == 0, "after OK, Close ends the program with status 0")
 
 
@@ -362,7 +360,7 @@ def case_cycles(session, program, recorder, scratch, cycles):
         # A click that lands before Qt has set the window up is lost; a person clicks again.
         for _ in range(3):
             if how == "Close button":
-                run.click(CLOSE_BUTTON)
+                run.click("cmdClose")
             else:
                 run.compositor_close()
             try:
@@ -404,7 +402,8 @@ def main():
         subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
         program = args.program or os.path.join(prefix, "bin", "velmora")
-        session = Session(processes, scratch)
+        with open(os.path.join(args.build_dir, CONTROL_PLACES)) as places:
+            session = Session(processes, scratch, json.load(places))
         if not args.only_cycles:
             case_identity(session, program, args.recorder, scratch, prefix)
             case_handed_socket(session, program, args.recorder, scratch)
