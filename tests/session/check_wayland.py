@@ -273,15 +273,33 @@ class Program:
         self.session.input.click(self.point(self.session.places[control]), button_mask)
 
     def copy(self, label):
+        """The label's text as its Copy menu puts it on the clipboard, or what was there before."""
+        before = self.session.clipboard()
         self.click(label, button_mask=4)
+        # Nothing outside the program sees the menu open: sway's tree holds no popups.
         time.sleep(0.2)
         self.session.input.type("c")
-        time.sleep(0.2)
-        return self.session.clipboard()
+
+        def changed():
+            now = self.session.clipboard()
+            return now if now != before else None
+
+        try:
+            return wait_for("the copied text on the clipboard", changed, seconds=5)
+        except Failure:
+            return before
 
     def rings(self):
         with open(self.bell_record) as record:
             return record.read().split()
+
+    def rings_after(self, count):
+        """The bell calls recorded once count have come, or all that came before the wait ran out."""
+        try:
+            return wait_for(f"{count} bell calls", lambda: len(self.rings()) >= count and self.rings(),
+                            seconds=5)
+        except Failure:
+            return self.rings()
 
     def compositor_close(self):
         self.session.swaymsg(f"[con_id={self.view['id']}]", "kill")
@@ -333,12 +351,14 @@ def case_results(session, program, recorder, scratch):
 def case_bell_and_box(session, program, recorder, scratch):
     run = Program(session, program, recorder, scratch)
     session.input.type("a")
-    check(run.rings() == ["bell-window-system"], "a refused letter rings the desktop's bell sound")
+    check(run.rings_after(1) == ["bell-window-system"],
+          "a refused letter rings the desktop's bell sound")
     session.input.type("bb")
-    check(len(run.rings()) == 3, "each refused letter rings the bell")
+    check(len(run.rings_after(3)) == 3, "each refused letter rings the bell")
     views = wait_for("the reminder box", lambda: run.mapped(2))
     check(len(views) == 2, "the third refused letter brings the reminder box")
     run.compositor_close()
+    # A refusal shows as nothing happening, so the suite gives the close time to act.
     time.sleep(1)
     check(run.process.poll() is None and run.mapped(2),
           "a compositor close while the box is open is refused: program and box stay")
