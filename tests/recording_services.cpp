@@ -30,6 +30,7 @@ Text RecordingServices::ToText(const std::string& utf8) {
 
 std::string RecordingServices::ToUtf8(const Text& text) {
     std::string utf8;
+    utf8.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
         const bool high = code >= 0xD800 && code < 0xDC00;

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <canberra.h>
+#include <dlfcn.h>
+
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -16,13 +19,46 @@ public:
     void Ring() override { QApplication::beep(); }
 };
 
-// Connects to the sound server at the first ring, not at start-up; once a ring fails, the
-// bell stays silent rather than trying again at every key.
+// libcanberra's calls the bell makes, found when it first rings: a program that never rings on
+// Wayland, and every program on X11, starts without loading it.
+struct Canberra {
+    decltype(&ca_context_create) create;
+    decltype(&ca_context_destroy) destroy;
+    decltype(&ca_context_set_driver) setDriver;
+    decltype(&ca_context_change_props) changeProps;
+    decltype(&ca_context_open) open;
+    decltype(&ca_context_play) play;
+};
+
+template <typename Function> bool Find(const char* name, Function& function) {
+    // Looked up as a linked call would be, so a library preloaded in libcanberra's place answers.
+    function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    return function != nullptr;
+}
+
+std::optional<Canberra> LoadCanberra() {
+    // Global, for the lookups above; the library stays loaded for the rest of the run.
+    if (!dlopen("libcanberra.so.0", RTLD_NOW | RTLD_GLOBAL)) {
+        return std::nullopt;
+    }
+    Canberra canberra;
+    if (Find("ca_context_create", canberra.create) &&
+        Find("ca_context_destroy", canberra.destroy) &&
+        Find("ca_context_set_driver", canberra.setDriver) &&
+        Find("ca_context_change_props", canberra.changeProps) &&
+        Find("ca_context_open", canberra.open) && Find("ca_context_play", canberra.play)) {
+        return canberra;
+    }
+    return std::nullopt;
+}
+
+// Loads libcanberra and connects to the sound server at the first ring, not at start-up; once a
+// ring fails, the bell stays silent rather than trying again at every key.
 class DesktopSound : public Bell {
 public:
     ~DesktopSound() override {
         if (context_) {
-            ca_context_destroy(context_);
+            canberra_->destroy(context_);
         }
     }
 
@@ -34,26 +70,28 @@ public:
             silent_ = true;
             return;
         }
-        silent_ = ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell-window-system",
+        silent_ = canberra_->play(context_, 0, CA_PROP_EVENT_ID, "bell-window-system",
                                   CA_PROP_EVENT_DESCRIPTION, "Key refused", nullptr) != CA_SUCCESS;
     }
 
 private:
     bool Open() {
-        if (ca_context_create(&context_) != CA_SUCCESS) {
+        canberra_ = LoadCanberra();
+        if (!canberra_ || canberra_->create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return false;
         }
         // The sound server only: libcanberra's ALSA fallback prints a page of errors on a
         // machine without a sound card, at every ring.
-        return ca_context_set_driver(context_, "pulse") == CA_SUCCESS &&
-               ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Velmora",
-                                       CA_PROP_APPLICATION_ID, VELMORA_APP_ID,
-                                       CA_PROP_APPLICATION_ICON_NAME, VELMORA_APP_ID,
-                                       nullptr) == CA_SUCCESS &&
-               ca_context_open(context_) == CA_SUCCESS;
+        return canberra_->setDriver(context_, "pulse") == CA_SUCCESS &&
+               canberra_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Velmora",
+                                      CA_PROP_APPLICATION_ID, VELMORA_APP_ID,
+                                      CA_PROP_APPLICATION_ICON_NAME, VELMORA_APP_ID,
+                                      nullptr) == CA_SUCCESS &&
+               canberra_->open(context_) == CA_SUCCESS;
     }
 
+    std::optional<Canberra> canberra_;
     ca_context* context_ = nullptr;
     bool silent_ = false;
 };

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -143,10 +145,18 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     return new QAccessibleWidget(window, QAccessible::Window);
 }
 
+// Read as the PNGs they are: left to guess, Qt asks every image plugin whether it knows the
+// file, which loads them all and the libraries they need.
+QPixmap Png(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/velmora-16.png"));
-    icon.addFile(QStringLiteral(":/icons/velmora-32.png"));
+    icon.addPixmap(Png(QStringLiteral(":/icons/velmora-16.png")));
+    icon.addPixmap(Png(QStringLiteral(":/icons/velmora-32.png")));
     return icon;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "logic/frm_velmora.h"
+#include "services/box_length.h"
 #include "services/key_codes.h"
 #include "services/number_text.h"
 #include "tests/recording_services.h"
@@ -16,6 +17,8 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -49,19 +52,38 @@ std::string Printable(const Text& text) {
     return RecordingServices::ToUtf8(text);
 }
 
-void Require(bool holds, const std::string& what) {
-    if (!holds) {
-        std::fprintf(stderr, "form: %s\n", what.c_str());
-        std::abort();
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "form: %s\n", what.c_str());
+    std::abort();
+}
+
+// What failed is a text, or a function that writes it: a message naming the texts involved is
+// only built when its check fails, not at every event.
+template <typename What> void Require(bool holds, const What& what) {
+    if (holds) {
+        return;
+    }
+    if constexpr (std::is_invocable_v<What>) {
+        Fail(what());
+    } else {
+        Fail(what);
     }
 }
 
-bool HoldsInfOrNan(const std::string& text) {
-    std::string lower;
-    for (const char c : text) {
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+bool HoldsInfOrNan(const Text& text) {
+    constexpr std::u16string_view kWords[] = {u"inf", u"nan"};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const std::u16string_view word : kWords) {
+            std::size_t k = 0;
+            while (k < word.size() && i + k < text.size() && (text[i + k] | 0x20) == word[k]) {
+                ++k;
+            }
+            if (k == word.size()) {
+                return true;
+            }
+        }
     }
-    return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+    return false;
 }
 
 bool SameValues(const WorkingValues& a, const WorkingValues& b) {
@@ -162,19 +184,21 @@ public:
         for (const std::string& call : window_.Calls()) {
             Require(call == std::string("GetText ") + velmora::Name(box) || call == "Beep" ||
                         call.starts_with("ShowInformation "),
-                    "the key filter made the call: " + call);
+                    [&] { return "the key filter made the call: " + call; });
         }
         Require(BoxText(box) == before && BoxText(Other(box)) == other,
                 "the key filter changed a box's text");
-        Require(Captions() == captions, "the key filter changed a label");
+        const auto after = Captions();
+        Require(after == captions, "the key filter changed a label");
         Require(SameValues(form_.values(), values), "the key filter changed a working value");
 
         const bool accepted = code == kBackspace || (code >= kDigitZero && code <= kDigitNine) ||
                               (code == kDecimalPoint && before.find(u'.') == Text::npos);
         const int beeped = window_.Beeps() - beeps;
         const int shown = window_.Messages() - messages;
-        Require(key == (accepted ? code : 0),
-                "key " + std::to_string(code) + " came back as " + std::to_string(key));
+        Require(key == (accepted ? code : 0), [&] {
+            return "key " + std::to_string(code) + " came back as " + std::to_string(key);
+        });
         if (accepted) {
             Require(beeped == 0 && shown == 0, "an accepted key beeped or showed a message");
         } else if (code == kDecimalPoint) {
@@ -186,8 +210,10 @@ public:
             const bool reminder = refused_ % 3 == 0;
             Require(shown == (reminder ? 1 : 0) &&
                         (!reminder || window_.LastTitle() == kReminderTitle),
-                    "refused key " + std::to_string(refused_) + " got " + std::to_string(shown) +
-                        " messages");
+                    [&] {
+                        return "refused key " + std::to_string(refused_) + " got " +
+                               std::to_string(shown) + " messages";
+                    });
         }
 
         if (key != 0) {
@@ -201,12 +227,16 @@ public:
             }
             window_.SetText(box, text);
         }
-        CheckInvariants();
+        CheckInvariants(after);
     }
 
-    // Pastes at the end of the box's text, where the caret stands after typing.
+    // Pastes at the end of the box's text, where the caret stands after typing; as in the window,
+    // a paste that would take the box past its limit is refused whole.
     void Paste(TextBox box, const Text& text) {
-        window_.SetText(box, BoxText(box) + text);
+        const Text before = BoxText(box);
+        if (before.size() + text.size() <= velmora::kBoxLengthLimit) {
+            window_.SetText(box, before + text);
+        }
         CheckInvariants();
     }
 
@@ -219,31 +249,36 @@ public:
         form_.cmdCalculate_Click();
 
         filled_ = false;
+        const std::string_view sameNumber = "SetCaption lblSameNumber ";
         for (const std::string& call : window_.Calls()) {
-            if (call.starts_with("SetCaption lblSameNumber ")) {
-                filled_ = call.size() > std::string("SetCaption lblSameNumber ").size();
+            if (call.starts_with(sameNumber)) {
+                filled_ = call.size() > sameNumber.size();
             }
         }
         Require(BoxText(TextBox::txtNthRoot) == indexText &&
                     BoxText(TextBox::txtStartNumber) == startText,
                 "the calculation changed a box's text");
-        const std::string texts =
-            " (index \"" + Printable(indexText) + "\", number \"" + Printable(startText) + "\")";
+        const auto texts = [&] {
+            return " (index \"" + Printable(indexText) + "\", number \"" + Printable(startText) +
+                   "\")";
+        };
         if (expected.rootOfPositive) {
             const double root = form_.values().dblResult;
             if (filled_) {
                 Require(std::isfinite(root) && root > 0,
-                        "the root shown is not a positive number" + texts);
-                Require(RaisesBackTo(root, expected.index, expected.start),
-                        "the root " + window_.Caption(ResultLabel::lblResult) +
-                            " raised back to the index is not the number" + texts);
+                        [&] { return "the root shown is not a positive number" + texts(); });
+                Require(RaisesBackTo(root, expected.index, expected.start), [&] {
+                    return "the root " + Printable(Caption(ResultLabel::lblResult)) +
+                           " raised back to the index is not the number" + texts();
+                });
             } else {
                 Require(RootMayBePastADouble(expected.index, expected.start),
-                        "no root shown for a root well inside a double" + texts);
+                        [&] { return "no root shown for a root well inside a double" + texts(); });
             }
         } else if (!expected.atLimit) {
-            Require(filled_ == expected.fills,
-                    std::string(filled_ ? "filled" : "did not fill") + " the labels" + texts);
+            Require(filled_ == expected.fills, [&] {
+                return std::string(filled_ ? "filled" : "did not fill") + " the labels" + texts();
+            });
         }
         rootKnown_ = filled_ && !expected.atLimit;
         if (rootKnown_) {
@@ -251,19 +286,21 @@ public:
             // formula.
             root_ = expected.rootOfPositive ? form_.values().dblResult : expected.root;
             index_ = expected.index;
-            Require(window_.Caption(ResultLabel::lblResult) ==
-                        RecordingServices::ToUtf8(FormatNumber(root_)),
-                    "lblResult shows " + window_.Caption(ResultLabel::lblResult) + texts);
-            Require(form_.values().dblResult == root_ && form_.values().dblNthRoot == index_,
-                    "the working values differ from the shown calculation" + texts);
+            Require(Caption(ResultLabel::lblResult) == FormatNumber(root_), [&] {
+                return "lblResult shows " + Printable(Caption(ResultLabel::lblResult)) + texts();
+            });
+            Require(form_.values().dblResult == root_ && form_.values().dblNthRoot == index_, [&] {
+                return "the working values differ from the shown calculation" + texts();
+            });
         }
         if (filled_) {
             filledIndex_ = indexText;
         } else {
-            Require(form_.values().dblResult == 0, "a run without a result left a root" + texts);
+            Require(form_.values().dblResult == 0,
+                    [&] { return "a run without a result left a root" + texts(); });
         }
-        Require(window_.Caption(ResultLabel::lblCheckNumber).empty(),
-                "the calculation left lblCheckNumber filled" + texts);
+        Require(Caption(ResultLabel::lblCheckNumber).empty(),
+                [&] { return "the calculation left lblCheckNumber filled" + texts(); });
         CheckInvariants();
     }
 
@@ -280,19 +317,19 @@ public:
         const auto after = Captions();
         Require(after[0] == captions[0] && after[1] == captions[1] && after[2] == captions[2],
                 "the proof changed the root or the index row");
-        const std::string check = window_.Caption(ResultLabel::lblCheckNumber);
+        const Text& check = after[3];
         if (!filled_) {
-            Require(after[3] == captions[3], "the proof filled lblCheckNumber without a result");
+            Require(check == captions[3], "the proof filled lblCheckNumber without a result");
         } else if (rootKnown_) {
             const double power = std::pow(root_, index_);
             if (std::isfinite(power)) {
-                Require(check == RecordingServices::ToUtf8(FormatNumber(power)),
-                        "lblCheckNumber shows " + check);
+                Require(check == FormatNumber(power),
+                        [&] { return "lblCheckNumber shows " + Printable(check); });
             } else {
                 Require(!check.empty(), "the proof of a power past a double shows nothing");
             }
         }
-        CheckInvariants();
+        CheckInvariants(after);
     }
 
     void Clear() {
@@ -302,8 +339,7 @@ public:
         Require(BoxText(TextBox::txtNthRoot).empty() && BoxText(TextBox::txtStartNumber).empty(),
                 "Clear left text in a box");
         Require(SameValues(form_.values(), WorkingValues{}), "Clear left a working value");
-        Require(window_.Caption(ResultLabel::lblCheckNumber).empty(),
-                "Clear left lblCheckNumber filled");
+        Require(Caption(ResultLabel::lblCheckNumber).empty(), "Clear left lblCheckNumber filled");
         CheckInvariants();
     }
 
@@ -312,36 +348,48 @@ private:
         return box == TextBox::txtNthRoot ? TextBox::txtStartNumber : TextBox::txtNthRoot;
     }
 
-    // Reads a box as the harness does; the log is looked at only between Forget() and the checks.
+    // Reads a box or a label as the harness does; the log is looked at only between Forget() and
+    // the checks.
     Text BoxText(TextBox box) { return window_.GetText(box); }
+    Text Caption(ResultLabel label) const { return window_.GetCaption(label); }
 
-    std::array<std::string, 4> Captions() const {
-        return {
-            window_.Caption(ResultLabel::lblResult), window_.Caption(ResultLabel::lblSameNumber),
-            window_.Caption(ResultLabel::lblNPower), window_.Caption(ResultLabel::lblCheckNumber)};
+    // Compared as the form's own texts: converting labels for every event would cost more than
+    // the form's work.
+    std::array<Text, 4> Captions() const {
+        return {Caption(ResultLabel::lblResult), Caption(ResultLabel::lblSameNumber),
+                Caption(ResultLabel::lblNPower), Caption(ResultLabel::lblCheckNumber)};
     }
 
-    void CheckInvariants() {
-        const auto [result, same, power, check] = Captions();
+    void CheckInvariants() { CheckInvariants(Captions()); }
+
+    // With the labels as just read.
+    void CheckInvariants(const std::array<Text, 4>& captions) {
+        const Text& result = captions[0];
+        const Text& same = captions[1];
+        const Text& power = captions[2];
+        const Text& check = captions[3];
         Require((result.empty() && same.empty() && power.empty()) ||
                     (!result.empty() && !same.empty() && !power.empty()),
                 "lblResult, lblSameNumber and lblNPower are neither all empty nor all filled");
-        Require(same.empty() == !filled_, std::string("lblSameNumber is ") +
-                                              (same.empty() ? "empty" : "filled") +
-                                              " against the last calculation");
+        Require(same.empty() == !filled_, [&] {
+            return std::string("lblSameNumber is ") + (same.empty() ? "empty" : "filled") +
+                   " against the last calculation";
+        });
         Require(form_.badKeyCount() >= 0 && form_.badKeyCount() <= 2 &&
                     form_.badKeyCount() == refused_ % 3,
-                "intBadKeyCount is " + std::to_string(form_.badKeyCount()) + " after " +
-                    std::to_string(refused_) + " refused keys");
-        for (const std::string& shown : {result, same, check}) {
-            Require(!HoldsInfOrNan(shown), "a label shows " + shown);
+                [&] {
+                    return "intBadKeyCount is " + std::to_string(form_.badKeyCount()) + " after " +
+                           std::to_string(refused_) + " refused keys";
+                });
+        for (const Text* shown : {&result, &same, &check}) {
+            Require(!HoldsInfOrNan(*shown), [&] { return "a label shows " + Printable(*shown); });
         }
         Require(check.empty() || filled_, "lblCheckNumber is filled without a result");
         if (filled_) {
             Require(result == same, "lblResult and lblSameNumber differ");
-            Require(result == RecordingServices::ToUtf8(FormatNumber(form_.values().dblResult)),
-                    "lblResult does not show the root: " + result);
-            Require(power == Printable(filledIndex_), "lblNPower is not the index text");
+            Require(result == FormatNumber(form_.values().dblResult),
+                    [&] { return "lblResult does not show the root: " + Printable(result); });
+            Require(power == filledIndex_, "lblNPower is not the index text");
         }
     }
 

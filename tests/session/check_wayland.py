@@ -301,6 +301,10 @@ class Program:
         except Failure:
             return self.rings()
 
+    def loaded(self, library):
+        with open(f"/proc/{self.pid}/maps") as maps:
+            return library in maps.read()
+
     def compositor_close(self):
         self.session.swaymsg(f"[con_id={self.view['id']}]", "kill")
 
@@ -350,9 +354,11 @@ def case_results(session, program, recorder, scratch):
 
 def case_bell_and_box(session, program, recorder, scratch):
     run = Program(session, program, recorder, scratch)
+    check(not run.loaded("libcanberra.so"), "the bell's library is not loaded before it rings")
     session.input.type("a")
     check(run.rings_after(1) == ["bell-window-system"],
           "a refused letter rings the desktop's bell sound")
+    check(run.loaded("libcanberra.so"), "the first ring loads the bell's library")
     session.input.type("bb")
     check(len(run.rings_after(3)) == 3, "each refused letter rings the bell")
     views = wait_for("the reminder box", lambda: run.mapped(2))
