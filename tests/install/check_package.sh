@@ -8,11 +8,16 @@ package=$(echo "$1"/velmora_*.deb)
 id=$2
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libstdc++6 libcanberra0; do
+for library in libqt6widgets6 libqt6gui6 libstdc++6; do
     grep -q "$library" <<<"$depends" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
-# Qt's Wayland platform, libcanberra's way to the sound server for the bell on Wayland, and Qt's
-# own translations.
+# The bell opens libcanberra only at its first ring on Wayland, so it is no hard dependency.
+if grep -q libcanberra <<<"$depends"; then
+    echo "Depends names libcanberra, which only the Wayland bell loads: $depends" >&2
+    exit 1
+fi
+# Qt's Wayland platform, libcanberra with its way to the sound server for the bell on Wayland,
+# and Qt's own translations.
 recommends=$(dpkg-deb -f "$package" Recommends)
 for package_name in qt6-wayland libcanberra-pulse qt6-translations-l10n; do
     grep -qw "$package_name" <<<"$recommends" ||
