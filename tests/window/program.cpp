@@ -66,7 +66,7 @@ void Program::Show() {
 
 bool Program::ShowActive() {
     Show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 
