@@ -10,6 +10,7 @@ JOBS ?= $(shell nproc)
 DEPS = @bash scripts/install-deps
 
 .PHONY: all build run check package test test-export format format-check test-sanitizers fuzz clean
+.PHONY: test-debian13
 
 all: build
 
@@ -37,12 +38,17 @@ test: format-check build
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) --no-print-directory test-export
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory test-debian13
 	$(MAKE) --no-print-directory test-sanitizers
 
 # The licence check on the tree as a release tarball holds it: no .git, the build folder inside.
 test-export:
 	$(DEPS) build test
 	bash scripts/check-export
+
+# The quick suite on Debian 13, in a root kept in /var/tmp and reused (scripts/test-debian13).
+test-debian13:
+	JOBS=$(JOBS) bash scripts/test-debian13
 
 format format-check:
 	$(DEPS) build format
