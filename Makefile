@@ -1,15 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Entry points for a fresh Debian 12 machine: `make run` and `make test`, and for everyday work
-# `make check` and `make format`. Each installs only the package sets it needs
+# Entry points for a fresh Debian 12 or 13 machine: `make run` and `make test`, and for everyday
+# work `make check` and `make format`. Each installs only the package sets it needs
 # (scripts/install-deps). The builds are the presets in CMakePresets.json; with CI set in the
 # environment, warnings are errors.
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 DEPS = @bash scripts/install-deps
 
-.PHONY: all build run check package test test-export format format-check test-sanitizers fuzz clean
+.PHONY: all build run check package test test-export test-debian13 format format-check
+.PHONY: test-sanitizers fuzz clean
 
 all: build
 
@@ -41,12 +42,17 @@ test: format-check build
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) --no-print-directory test-export
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory test-debian13
 	$(MAKE) --no-print-directory test-sanitizers
 
 # The licence check on the tree as a release tarball holds it: no .git, the build folder inside.
 test-export:
 	$(DEPS) build test
 	bash scripts/check-export
+
+# The quick suite on Debian 13, in a root kept in /var/tmp and reused (scripts/test-debian13).
+test-debian13:
+	JOBS=$(JOBS) bash scripts/test-debian13
 
 # Every C++ file of the project; clang-format needs no configured build.
 CXX_FILES = $(shell find app bench logic services tests window -name '*.cpp' -o -name '*.h' | sort)

@@ -37,7 +37,7 @@ TEST_P(DefaultButton, IsTheFocusedButtonOrElseCalculate) {
     BoxWatcher watcher;
     c.act(program);
     // The desktop makes the window active again once a message box has closed.
-    QApplication::setActiveWindow(&program.window);
+    program.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
     EXPECT_EQ(program.FocusName(), c.focus);
     for (const CommandButton button : kEveryButton) {

@@ -209,7 +209,7 @@ public:
 
     bool ShowActive() {
         Show(window_);
-        QApplication::setActiveWindow(&window_);
+        window_.activateWindow();
         return QTest::qWaitForWindowActive(&window_);
     }
 

@@ -72,7 +72,7 @@ void Program::Show() {
 
 bool Program::ShowActive() {
     Show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 

@@ -9,11 +9,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,14 +81,19 @@ TEST_P(TranslatedAtDesktopFont, TheProofRowMessageShowsWholeAtALegibleSize) {
 }
 
 struct BoxLook {
-    // The lines the box breaks its prompt into beyond the prompt's own.
-    int wrapped = 0;
-    int width = 0;
+    // The widest word of the prompt and the room the box gives a line of it.
+    int widestWord = 0;
+    int lineRoom = 0;
+    // The height the prompt takes wrapped to that room, and the height the box gives it.
+    int promptHeight = 0;
+    int promptRoom = 0;
+    QRect frame;
+    QRect screen;
     int titleWidth = 0;
 };
 
-// How the message box looks: where it wraps its prompt, its width, and the width of its title in
-// the desktop font made bold, as window frames commonly draw titles.
+// How the message box looks: the room it gives its prompt, where it stands, and the width of its
+// title in the desktop font made bold, as window frames commonly draw titles.
 BoxLook Look(const Message& message) {
     Program program;
     EXPECT_TRUE(program.ShowActive());
@@ -94,11 +101,19 @@ BoxLook Look(const Message& message) {
     BoxWatcher watcher([&look] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const auto* prompt = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        const QRect text = prompt->fontMetrics().boundingRect(
-            QRect(0, 0, prompt->contentsRect().width(), 100'000), Qt::TextWordWrap, prompt->text());
-        look.wrapped = text.height() / prompt->fontMetrics().lineSpacing() -
-                       static_cast<int>(prompt->text().count(u'\n')) - 1;
-        look.width = box->width();
+        const QFontMetrics metrics = prompt->fontMetrics();
+        for (const QString& word :
+             prompt->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            look.widestWord = std::max(look.widestWord, metrics.horizontalAdvance(word));
+        }
+        look.lineRoom = prompt->contentsRect().width();
+        look.promptHeight =
+            metrics
+                .boundingRect(QRect(0, 0, look.lineRoom, 100'000), Qt::TextWordWrap, prompt->text())
+                .height();
+        look.promptRoom = prompt->contentsRect().height();
+        look.frame = box->frameGeometry();
+        look.screen = box->screen()->availableGeometry();
         QFont title = box->font();
         title.setBold(true);
         look.titleWidth = QFontMetrics(title).horizontalAdvance(box->windowTitle());
@@ -116,24 +131,24 @@ constexpr int kDesktopWidth = 1024;
 // line's height.
 constexpr int kTitleBarExtras = 4;
 
-// A translation may break its lines where it likes, but the box must not wrap it where it does
-// not wrap the English.
-TEST_P(TranslatedAtDesktopFont, EveryMessageWrapsNoMoreThanItsEnglishAndShowsItsWholeTitle) {
+// A translation may be longer than its English, and the box may then wrap a line the English
+// keeps whole: Qt wraps a prompt once the box would pass about half the screen, and the room left
+// for the text there depends on the Qt version (Qt 6.8 draws a larger icon than 6.4). What a
+// reader needs is the whole message: every word on one line, every line inside the box, the box
+// on the screen, and its title whole.
+TEST_P(TranslatedAtDesktopFont, EveryMessageShowsWholeOnTheScreenWithItsWholeTitle) {
     if (QGuiApplication::primaryScreen()->availableGeometry().width() < kDesktopWidth) {
         GTEST_SKIP() << "Qt narrows message boxes on a small screen; "
                         "translations_fit_on_a_desktop_screen runs this on a desktop's";
     }
     const int extras = kTitleBarExtras * QFontMetrics(desktop).height();
+    const SpeakingAs language = Translated();
     for (const Message& message : kMessages) {
-        BoxLook english;
-        {
-            const SpeakingAs plainC(Variables{{"LANG", "C"}});
-            english = Look(message);
-        }
-        const SpeakingAs language = Translated();
-        const BoxLook translated = Look(message);
-        EXPECT_LE(translated.wrapped, english.wrapped) << message.name;
-        EXPECT_LE(translated.titleWidth + extras, translated.width) << message.name;
+        const BoxLook look = Look(message);
+        EXPECT_LE(look.widestWord, look.lineRoom) << message.name;
+        EXPECT_LE(look.promptHeight, look.promptRoom) << message.name;
+        EXPECT_TRUE(look.screen.contains(look.frame)) << message.name;
+        EXPECT_LE(look.titleWidth + extras, look.frame.width()) << message.name;
     }
 }
 
