@@ -7,6 +7,7 @@
 #include "window/key_ascii.h"
 #include "window/length_limit.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -37,13 +38,18 @@ void KeyBox::inputMethodEvent(QInputMethodEvent* event) {
     // The platform's input method stays on, so that dead keys and Compose give the character
     // they compose, never the keys that made it. Each committed character is judged as if its
     // key had been pressed; a pre-edit string is never shown.
+    event->accept();
+    // ibus commits a dead key's pre-edit again, to this box, when the reminder's box opens over
+    // it: no key the user pressed, and the window takes none while a box is open.
+    if (QApplication::activeModalWidget()) {
+        return;
+    }
     const QString commit = event->commitString();
     for (const char32_t character : commit.toUcs4()) {
         if (const auto code = KeyAsciiOf(QString::fromUcs4(&character, 1))) {
             Apply(RaiseKeyPress(*code));
         }
     }
-    event->accept();
 }
 
 std::int16_t KeyBox::RaiseKeyPress(std::int16_t code) {

@@ -6,7 +6,9 @@
 #include "window/translations.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace velmora {
 namespace {
@@ -23,6 +25,42 @@ Text ToText(const QString& text) {
 QString Translated(const Message& message) {
     return FormText(ToQString(message.English()).toUtf8().constData());
 }
+
+// Keeps an open box in front of the window it blocks. Its hints offer neither minimize nor
+// maximize, but Qt's own title bar (drawn where the desktop draws none) and some window managers
+// offer both all the same, and a compositor may give the blocked window the keyboard when it is
+// clicked.
+class BoxInFront : public QObject {
+public:
+    BoxInFront(QMessageBox& box, QWidget& blocked) : box_(box) {
+        // Creates the box's native window now, so that its state can be watched.
+        box.winId();
+        connect(box.windowHandle(), &QWindow::windowStateChanged, this, &BoxInFront::StateChanged);
+        blocked.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && box_.isVisible()) {
+            box_.activateWindow();
+        }
+        return false;
+    }
+
+private:
+    void StateChanged(Qt::WindowState state) {
+        if (state == Qt::WindowMinimized) {
+            // Nothing brings a minimized box back where there is no taskbar, and the window would
+            // stay blocked: minimizing answers the box.
+            QMetaObject::invokeMethod(&box_, &QDialog::accept, Qt::QueuedConnection);
+        } else if (state != Qt::WindowNoState) {
+            // A maximized box would only stretch its one line and button.
+            QMetaObject::invokeMethod(&box_, &QWidget::showNormal, Qt::QueuedConnection);
+        }
+    }
+
+    QMessageBox& box_;
+};
 
 } // namespace
 
@@ -58,6 +96,7 @@ void QtFormServices::ShowInformation(const Message& prompt, const Message& title
     QMessageBox box(QMessageBox::Information, Translated(title), ToDisplayText(prompt),
                     QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);
+    const BoxInFront inFront(box, window_);
     box.exec();
 }
 

@@ -79,6 +79,39 @@ const CommitCase kCommitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, CommitInABox, RowsOf(kCommitCases), CaseNames());
 
+void SendToFocus(QInputMethodEvent& event) {
+    QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+}
+
+// ibus with the US international layout, keys x, y, dead acute, e: the pre-edit "´", then "é"
+// committed, and once the reminder's box is open the same "´" committed again to the box that
+// had the focus.
+TEST(InputMethod, ACommitWhileTheReminderIsOpenIsNoKeyPress) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    KeyBox& box = program.window.Box(TextBox::txtNthRoot);
+    BoxWatcher watcher([&box] {
+        QInputMethodEvent stale;
+        stale.setCommitString(QStringLiteral("\u00b4"));
+        QApplication::sendEvent(&box, &stale);
+    });
+    program.Type("xy");
+    QInputMethodEvent deadKey(QStringLiteral("\u00b4"), {});
+    SendToFocus(deadKey);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00e9"));
+    SendToFocus(composed);
+    EXPECT_EQ(program.services.Beeps(), 3);
+    EXPECT_EQ(watcher.Seen().size(), 1u);
+    // The count starts again at the reminder: the third refused key after it brings the next.
+    program.Type("ab");
+    EXPECT_EQ(watcher.Seen().size(), 1u);
+    program.Type("c");
+    EXPECT_EQ(watcher.Seen().size(), 2u);
+    EXPECT_EQ(program.services.Beeps(), 6);
+    EXPECT_EQ(box.text(), "");
+}
+
 TEST(InputMethod, APreEditStringNeverShowsInTheBox) {
     Program program;
     ASSERT_TRUE(program.ShowActive());

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/case_name.h"
 #include "tests/window/program.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace velmora::test {
 namespace {
@@ -67,6 +70,41 @@ TEST(Program, ACloseWhileABoxIsOpenIsRefusedAndCloseEndsItAfterOk) {
     EXPECT_TRUE(boxStayed);
     EXPECT_FALSE(program.window.isVisible());
 }
+
+struct Teardown {
+    const char* name;
+    const char* focus;
+    // Closed as the program closes it, with no event handled after; else still showing.
+    bool closed;
+};
+
+const Teardown kTeardowns[] = {
+    {"ClosedWithTheFocusInABox", "txtStartNumber", true},
+    {"ClosedWithTheFocusOnAButton", "cmdProof", true},
+    {"ShowingWithTheFocusInABox", "txtNthRoot", false},
+    {"ShowingWithTheFocusOnTheDefaultButton", "cmdCalculate", false},
+};
+
+class WindowTeardown : public TableTest<Teardown> {};
+
+// Qt takes the focus from the controls while it destroys them, after the window's own part has
+// gone; a sanitizer run sees any call that still reaches the window then.
+TEST_P(WindowTeardown, EndsCleanlyAndLeavesNoFocus) {
+    const Teardown& c = GetParam();
+    auto program = std::make_unique<Program>();
+    ASSERT_TRUE(program->ShowActive());
+    auto* focus = program->window.findChild<QWidget*>(QString::fromLatin1(c.focus));
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    if (c.closed) {
+        program->window.close();
+    }
+    program.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetime, WindowTeardown, RowsOf(kTeardowns), CaseNames());
 
 } // namespace
 } // namespace velmora::test

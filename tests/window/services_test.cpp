@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace velmora::test {
@@ -31,6 +35,78 @@ TEST(QtFormServices, ShowInformationOpensAModalInformationBoxWithOneOkButton) {
     program.real.ShowInformation(Message(u"first line\r\nsecond line"), Message(u"A title"));
     EXPECT_EQ(watcher.Seen(), (std::vector<SeenBox>{{"A title", "first line\nsecond line",
                                                      QMessageBox::Information, QMessageBox::Ok}}));
+}
+
+// Runs whileOpen with the box a ShowInformation opens, then answers the box if it still shows.
+void WithABoxOpen(Program& program, const std::function<void(QMessageBox&)>& whileOpen) {
+    BoxWatcher watcher([&whileOpen] {
+        whileOpen(*qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    });
+    program.real.ShowInformation(Message(u"prompt"), Message(u"Velmora"));
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+}
+
+TEST(QtFormServices, TheBoxIsAFixedSizeDialogWithoutMinimizeOrMaximize) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    Qt::WindowFlags flags;
+    QSize minimum;
+    QSize maximum;
+    WithABoxOpen(program, [&](QMessageBox& box) {
+        flags = box.windowHandle()->flags();
+        minimum = box.windowHandle()->minimumSize();
+        maximum = box.windowHandle()->maximumSize();
+    });
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(minimum, maximum);
+}
+
+// Qt's own title bar, drawn where the desktop draws none, offers minimize whatever the box's
+// hints say, and nothing would bring the box back where there is no taskbar.
+TEST(QtFormServices, AMinimizedBoxIsAnsweredAndTheWindowTakesKeysAgain) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    bool closed = false;
+    WithABoxOpen(program, [&closed](QMessageBox& box) {
+        box.windowHandle()->setWindowState(Qt::WindowMinimized);
+        closed = QTest::qWaitFor([&box] { return !box.isVisible(); }, 1000);
+    });
+    EXPECT_TRUE(closed);
+    program.Type("7");
+    EXPECT_EQ(program.BoxText(TextBox::txtNthRoot), "7");
+}
+
+TEST(QtFormServices, AMaximizedBoxReturnsToItsSize) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    bool normal = false;
+    QSize before;
+    QSize after;
+    WithABoxOpen(program, [&](QMessageBox& box) {
+        before = box.size();
+        box.windowHandle()->setWindowState(Qt::WindowMaximized);
+        normal = QTest::qWaitFor(
+            [&box] { return box.windowHandle()->windowState() == Qt::WindowNoState; }, 1000);
+        after = box.size();
+    });
+    EXPECT_TRUE(normal);
+    EXPECT_EQ(after, before);
+}
+
+// A compositor may make the blocked window active when it is clicked; the keys must still reach
+// the box.
+TEST(QtFormServices, ActivatingTheBlockedWindowLeavesTheKeyboardWithTheBox) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    bool boxActive = false;
+    WithABoxOpen(program, [&](QMessageBox& box) {
+        program.window.windowHandle()->requestActivate();
+        QCoreApplication::processEvents();
+        boxActive = QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }, 1000);
+    });
+    EXPECT_TRUE(boxActive);
 }
 
 TEST(Window, TheZeroIndexPromptShowsItsLinesAsSeparateLines) {

@@ -35,6 +35,8 @@ const Choice kChoices[] = {
     {"LANG_C_UTF8", {{"LANG", "C.UTF-8"}}, ""},
     {"LANG_fr_FR", {{"LANG", "fr_FR.UTF-8"}}, "fr"},
     {"LANG_fr_CA_with_a_modifier", {{"LANG", "fr_CA.UTF-8@euro"}}, "fr"},
+    // A modifier may follow the language with no territory or codeset between.
+    {"LANGUAGE_de_with_a_modifier", {{"LANGUAGE", "de@euro"}, {"LANG", "en_US.UTF-8"}}, "de"},
     {"LC_MESSAGES_es_over_LANG_de",
      {{"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
      "es"},
