@@ -9,6 +9,7 @@
 #include <canberra.h>
 #include <dlfcn.h>
 
+#include <chrono>
 #include <optional>
 
 namespace velmora {
@@ -52,31 +53,34 @@ std::optional<Canberra> LoadCanberra() {
     return std::nullopt;
 }
 
-// Loads libcanberra and connects to the sound server at the first ring, not at start-up; once a
-// ring fails, the bell stays silent rather than trying again at every key.
+// Loads libcanberra and connects to the sound server at the first ring, not at start-up. After a
+// failed open or play it drops the connection and tries a fresh one at the first ring once the
+// retry interval has passed, so a sound server that stops and starts again is heard again.
 class DesktopSound : public Bell {
 public:
-    ~DesktopSound() override {
-        if (context_) {
-            canberra_->destroy(context_);
-        }
-    }
+    explicit DesktopSound(std::chrono::steady_clock::duration retryInterval)
+        : retryInterval_(retryInterval) {}
+
+    ~DesktopSound() override { Close(); }
 
     void Ring() override {
-        if (silent_) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < retryAt_) {
             return;
         }
-        if (!context_ && !Open()) {
-            silent_ = true;
-            return;
+        if ((!context_ && !Open()) ||
+            canberra_->play(context_, 0, CA_PROP_EVENT_ID, "bell-window-system",
+                            CA_PROP_EVENT_DESCRIPTION, "Key refused", nullptr) != CA_SUCCESS) {
+            Close();
+            retryAt_ = now + retryInterval_;
         }
-        silent_ = canberra_->play(context_, 0, CA_PROP_EVENT_ID, "bell-window-system",
-                                  CA_PROP_EVENT_DESCRIPTION, "Key refused", nullptr) != CA_SUCCESS;
     }
 
 private:
     bool Open() {
-        canberra_ = LoadCanberra();
+        if (!canberra_) {
+            canberra_ = LoadCanberra();
+        }
         if (!canberra_ || canberra_->create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return false;
@@ -91,9 +95,17 @@ private:
                canberra_->open(context_) == CA_SUCCESS;
     }
 
+    void Close() {
+        if (context_) {
+            canberra_->destroy(context_);
+            context_ = nullptr;
+        }
+    }
+
+    const std::chrono::steady_clock::duration retryInterval_;
     std::optional<Canberra> canberra_;
     ca_context* context_ = nullptr;
-    bool silent_ = false;
+    std::chrono::steady_clock::time_point retryAt_;
 };
 
 } // namespace
@@ -103,9 +115,9 @@ BellWay BellWayFor(QStringView platformName) {
                                                                  : BellWay::PlatformBeep;
 }
 
-std::unique_ptr<Bell> MakeBell(BellWay way) {
+std::unique_ptr<Bell> MakeBell(BellWay way, std::chrono::steady_clock::duration retryInterval) {
     if (way == BellWay::DesktopSound) {
-        return std::make_unique<DesktopSound>();
+        return std::make_unique<DesktopSound>(retryInterval);
     }
     return std::make_unique<PlatformBeep>();
 }

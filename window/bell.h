@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <chrono>
 #include <memory>
 
 namespace velmora {
@@ -22,8 +23,13 @@ public:
     virtual void Ring() = 0;
 };
 
+// After a desktop sound that fails, the bell rings silently this long before it tries the sound
+// server again: a server that comes back is heard again, one that stays away costs no key a wait.
+inline constexpr std::chrono::seconds kBellRetryInterval{3};
+
 // A bell that rings the given way. The desktop sound is played through libcanberra, the way
-// GTK programs ring; where none can be played it stays silent and costs nothing per ring.
-std::unique_ptr<Bell> MakeBell(BellWay way);
+// GTK programs ring; where none can be played it stays silent and prints nothing.
+std::unique_ptr<Bell>
+MakeBell(BellWay way, std::chrono::steady_clock::duration retryInterval = kBellRetryInterval);
 
 } // namespace velmora

@@ -222,7 +222,8 @@ class Session:
 class Program:
     """One run of the program on the session, with its bell calls recorded."""
 
-    def __init__(self, session, program, recorder, scratch, hand_over=False):
+    def __init__(self, session, program, recorder, scratch, hand_over=False, bell_env=None,
+                 caught=False):
         self.session = session
         self.bell_record = os.path.join(scratch, "bell")
         open(self.bell_record, "w").close()
@@ -237,6 +238,7 @@ class Program:
             "ASAN_OPTIONS": "verify_asan_link_order=0:fast_unwind_on_malloc=0",
             "LSAN_OPTIONS": os.environ.get("LSAN_OPTIONS", ""),
         })
+        env.update(bell_env or {})
         handed = []
         if hand_over:
             # As a launcher does: a connected socket in WAYLAND_SOCKET and no display name.
@@ -245,7 +247,11 @@ class Program:
             handed = [connection.fileno()]
             del env["WAYLAND_DISPLAY"]
             env["WAYLAND_SOCKET"] = str(connection.fileno())
-        self.process = session.processes.start([program], env, pass_fds=handed)
+        # What the program prints goes to the suite's own output, unless a case reads it.
+        self.output = os.path.join(scratch, "output")
+        with open(self.output, "w") as output:
+            printed = {"stdout": output, "stderr": subprocess.STDOUT} if caught else {}
+            self.process = session.processes.start([program], env, pass_fds=handed, **printed)
         if hand_over:
             connection.close()
         self.pid = self.process.pid
@@ -300,6 +306,10 @@ class Program:
                             seconds=5)
         except Failure:
             return self.rings()
+
+    def printed(self):
+        with open(self.output) as output:
+            return output.read()
 
     def loaded(self, library):
         with open(f"/proc/{self.pid}/maps") as maps:
@@ -376,6 +386,34 @@ def case_bell_and_box(session, program, recorder, scratch):
     check(run.wait_end(10) == 0, "after OK, Close ends the program with status 0")
 
 
+def case_bell_comes_back(session, program, recorder, scratch):
+    # In a sanitizer build the leak check lists the suppressions it used; that is not the program's.
+    lsan = os.environ.get("LSAN_OPTIONS", "")
+    bell_env = {"VELMORA_BELL_FAILED_PLAYS": "1",
+                "LSAN_OPTIONS": f"{lsan}:print_suppressions=0" if lsan else "print_suppressions=0"}
+    run = Program(session, program, recorder, scratch, bell_env=bell_env, caught=True)
+    session.input.type("a")
+    check(run.rings_after(1) == ["failed:bell-window-system"],
+          "a refused letter rings the bell, and the sound server fails it")
+    failed = time.monotonic()
+    session.input.type("b")
+    # A ring that is not tried shows as nothing happening.
+    time.sleep(0.5)
+    check(len(run.rings()) == 1, "the next refused letter at once does not try the server again")
+    # The bell tries again a few seconds after a failure (kBellRetryInterval, window/bell.h).
+    retry_seconds = 4
+    time.sleep(max(0.0, failed + retry_seconds - time.monotonic()))
+    session.input.type("c")
+    check(run.rings_after(2) == ["failed:bell-window-system", "bell-window-system"],
+          "a few seconds later a refused letter rings the bell again, and it plays")
+    wait_for("the reminder box", lambda: run.mapped(2))
+    session.input.key(RETURN)
+    wait_for("the reminder box to close", lambda: len(run.mapped(1) or []) == 1)
+    run.click("cmdClose")
+    check(run.wait_end(10) == 0, "Close ends the program with status 0")
+    check(run.printed() == "", f"the program printed nothing: {run.printed()!r}")
+
+
 def case_cycles(session, program, recorder, scratch, cycles):
     """Starts and closes the program, by its Close button and by the compositor in turn."""
     hung = {"Close button": 0, "compositor close": 0}
@@ -435,6 +473,7 @@ def main():
             case_handed_socket(session, program, args.recorder, scratch)
             case_results(session, program, args.recorder, scratch)
             case_bell_and_box(session, program, args.recorder, scratch)
+            case_bell_comes_back(session, program, args.recorder, scratch)
         case_cycles(session, program, args.recorder, scratch, args.cycles)
         return 0
     except (Failure, subprocess.SubprocessError, OSError) as failure:
