@@ -45,6 +45,11 @@ QString Translated(std::string_view english) {
                                                 : shown;
 }
 
+// What the text of a control whose text changes is judged by: every glyph a result can be shown
+// with, and those a box takes.
+const QString kNumberGlyphs = QStringLiteral("0123456789.E+-");
+const QString kTypedGlyphs = QStringLiteral("0123456789.");
+
 // A result label's border, in pixels at the laid-out size.
 constexpr int kBorderWidth = 1;
 
@@ -167,9 +172,8 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& control : layout::kControls) {
-        QWidget* widget = CreateControl(control);
+        QWidget* widget = placed_.emplace_back(CreateControl(control)).widget;
         widget->setObjectName(ToQString(control.name));
-        placed_.push_back({&control, widget});
         if (!control.settings.accessibleName.empty()) {
             widget->setAccessibleName(Translated(control.settings.accessibleName));
         }
@@ -202,17 +206,26 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
     }
 }
 
-QWidget* VelmoraWindow::CreateControl(const ControlSpec& entry) {
+VelmoraWindow::PlacedControl VelmoraWindow::CreateControl(const ControlSpec& entry) {
     if (entry.kind == Kind::CommandButton) {
-        return Keep<CommandButton>(buttons_, entry.name, CreateButton(entry, this));
+        QPushButton* button = Keep<CommandButton>(buttons_, entry.name, CreateButton(entry, this));
+        return {&entry, button, [button] { return ShowsWhole(*button); }};
     }
     if (entry.kind == Kind::TextBox) {
-        return Keep<TextBox>(boxes_, entry.name, CreateBox(entry, this));
+        KeyBox* box = Keep<TextBox>(boxes_, entry.name, CreateBox(entry, this));
+        return {&entry, box, [box] { return ShowsWholeInHeight(*box, kTypedGlyphs); }};
     }
     if (entry.settings.answer) {
-        return SetUpLabel(Keep<ResultLabel>(labels_, entry.name, new AnswerLabel(this)), entry);
+        AnswerLabel* label = Keep<ResultLabel>(labels_, entry.name, new AnswerLabel(this));
+        SetUpLabel(label, entry);
+        return {&entry, label, [label] { return ShowsWholeInHeight(*label, kNumberGlyphs); }};
     }
-    return SetUpLabel(new QLabel(this), entry);
+    QLabel* label = SetUpLabel(new QLabel(this), entry);
+    if (entry.settings.banner) {
+        // The banner sizes itself to its caption.
+        return {&entry, label, [] { return true; }};
+    }
+    return {&entry, label, [label] { return ShowsWhole(*label); }};
 }
 
 VelmoraWindow::~VelmoraWindow() {
@@ -233,7 +246,7 @@ AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
 }
 
 void VelmoraWindow::PlaceControls(int dotsPerInch) {
-    for (const auto& [control, widget] : placed_) {
+    for (const auto& [control, widget, showsWhole] : placed_) {
         widget->setGeometry(PixelBox(*control, dotsPerInch));
         if (control->settings.border) {
             static_cast<QFrame*>(widget)->setLineWidth(ScaledWidth(kBorderWidth, dotsPerInch));
@@ -245,7 +258,7 @@ void VelmoraWindow::LayOut(int dotsPerInch) {
     const layout::WindowSpec& entry = layout::kWindow;
     resize(TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch));
     PlaceControls(dotsPerInch);
-    for (const auto& [control, widget] : placed_) {
+    for (const auto& [control, widget, showsWhole] : placed_) {
         if (control->settings.font) {
             widget->setFont(FontOf(*control->settings.font, dotsPerInch));
         }
@@ -263,10 +276,8 @@ void VelmoraWindow::LayOut(int dotsPerInch) {
 }
 
 bool VelmoraWindow::ShowsEveryTextWhole() const {
-    // The banner sizes itself to its caption.
-    return std::all_of(placed_.begin(), placed_.end(), [](const PlacedControl& placed) {
-        return placed.control->settings.banner || ShowsWhole(*placed.widget);
-    });
+    return std::all_of(placed_.begin(), placed_.end(),
+                       [](const PlacedControl& placed) { return placed.showsWhole(); });
 }
 
 int VelmoraWindow::FittingDotsPerInch() {

@@ -3,8 +3,6 @@
 
 #include "window/whole_text.h"
 
-#include "window/answer_label.h"
-
 #include <QCache>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -21,10 +19,6 @@
 
 namespace velmora {
 namespace {
-
-// Every glyph a number can be shown with, and those a box takes.
-const QString kNumberGlyphs = QStringLiteral("0123456789.E+-");
-const QString kTypedGlyphs = QStringLiteral("0123456789.");
 
 // The screen pixels kept clear between the ink and an edge that cuts it.
 constexpr int kClear = 1;
@@ -129,7 +123,20 @@ bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Pl
            ink.right() < edge(room.left() + room.width()) - rightClear;
 }
 
-QRect ButtonRoom(const QPushButton& button) {
+// A caption drawn centred in the room's height and aligned across it as given, judged in height
+// and width.
+bool CaptionFits(const QWidget& control, const QRect& room, const QString& caption,
+                 Qt::Alignment horizontal) {
+    const QFontMetricsF metrics(control.font(), &control);
+    return Fits(control, room, control.font(),
+                {caption, CentredBaseline(room, metrics),
+                 LeftEnd(room, metrics, caption, horizontal), horizontal},
+                true);
+}
+
+} // namespace
+
+QRect TextRoom(const QPushButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
@@ -142,7 +149,7 @@ QRect ButtonRoom(const QPushButton& button) {
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
 }
 
-QRect BoxRoom(const QLineEdit& box) {
+QRect TextRoom(const QLineEdit& box) {
     QStyleOptionFrame option;
     option.initFrom(&box);
     option.lineWidth =
@@ -154,64 +161,38 @@ QRect BoxRoom(const QLineEdit& box) {
         .marginsRemoved(box.textMargins());
 }
 
-bool BoxShowsWhole(const QLineEdit& box) {
-    const QRect room = BoxRoom(box);
+QRect TextRoom(const QLabel& label) {
+    const int margin = label.margin();
+    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+bool ShowsWhole(const QPushButton& button) {
+    return CaptionFits(button, TextRoom(button), button.text(), Qt::AlignHCenter);
+}
+
+bool ShowsWhole(const QLabel& label) {
+    return CaptionFits(label, TextRoom(label), label.text(),
+                       label.alignment() & Qt::AlignHorizontal_Mask);
+}
+
+bool ShowsWholeInHeight(const QLineEdit& box, const QString& glyphs) {
+    const QRect room = TextRoom(box);
     // A box centres its whole-pixel line height, rounding the odd pixel down.
     const QFontMetrics whole(box.font(), &box);
     const int top = room.top() + (room.height() - whole.height() + 1) / 2;
     return Fits(box, room, box.font(),
-                {kTypedGlyphs, static_cast<double>(top + whole.ascent()), 0.0, Qt::AlignLeft},
-                false);
+                {glyphs, static_cast<double>(top + whole.ascent()), 0.0, Qt::AlignLeft}, false);
 }
 
-} // namespace
+bool ShowsWholeInHeight(const QLabel& label, const QString& glyphs) {
+    return ShowsWholeInHeight(label, TextRoom(label), label.font(), glyphs);
+}
 
 bool ShowsWholeInHeight(const QWidget& control, const QRect& room, const QFont& font,
                         const QString& text) {
     return Fits(control, room, font,
                 {text, CentredBaseline(room, QFontMetricsF(font, &control)), 0.0, Qt::AlignLeft},
                 false);
-}
-
-QRect TextRoom(const QWidget& control) {
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        return ButtonRoom(*button);
-    }
-    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
-        return BoxRoom(*box);
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        const int margin = label->margin();
-        return label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    }
-    return control.contentsRect();
-}
-
-bool ShowsWhole(const QWidget& control) {
-    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
-        return BoxShowsWhole(*box);
-    }
-    const QRect room = TextRoom(control);
-    if (qobject_cast<const AnswerLabel*>(&control)) {
-        return ShowsWholeInHeight(control, room, control.font(), kNumberGlyphs);
-    }
-    const QFontMetricsF metrics(control.font(), &control);
-    const double baseline = CentredBaseline(room, metrics);
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        const QString caption = button->text();
-        return Fits(control, room, control.font(),
-                    {caption, baseline, LeftEnd(room, metrics, caption, Qt::AlignHCenter),
-                     Qt::AlignHCenter},
-                    true);
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        const QString caption = label->text();
-        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-        return Fits(control, room, control.font(),
-                    {caption, baseline, LeftEnd(room, metrics, caption, horizontal), horizontal},
-                    true);
-    }
-    return true;
 }
 
 } // namespace velmora

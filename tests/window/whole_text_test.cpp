@@ -76,6 +76,8 @@ struct Shown {
     QString text;
     std::function<void(const QString&)> show;
     Clear clear;
+    // The control's TextRoom.
+    std::function<QRect()> room;
 };
 
 std::vector<Shown> EveryText(Program& program) {
@@ -86,24 +88,25 @@ std::vector<Shown> EveryText(Program& program) {
              {"8", "-0.5", "6E+9", "1.79769313486232E+308", "Too large to show"}) {
             shown.push_back({&control, QString::fromLatin1(caption),
                              [&control](const QString& text) { control.SetCaption(text); },
-                             Clear::Height});
+                             Clear::Height, [&control] { return TextRoom(control); }});
         }
     }
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
         KeyBox& control = program.window.Box(box);
         shown.push_back({&control, QStringLiteral("80.5"),
-                         [&control](const QString& text) { control.setText(text); },
-                         Clear::Height});
+                         [&control](const QString& text) { control.setText(text); }, Clear::Height,
+                         [&control] { return TextRoom(control); }});
     }
     for (const CommandButton button : kEveryButton) {
         QPushButton& control = program.window.Button(button);
         shown.push_back({&control, control.text(),
-                         [&control](const QString& text) { control.setText(text); }, Clear::All});
+                         [&control](const QString& text) { control.setText(text); }, Clear::All,
+                         [&control] { return TextRoom(control); }});
     }
     auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
     shown.push_back({notice, notice->text(),
                      [notice](const QString& text) { notice->setText(text); },
-                     Clear::HeightAndRight});
+                     Clear::HeightAndRight, [notice] { return TextRoom(*notice); }});
     return shown;
 }
 
@@ -120,7 +123,7 @@ TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
         const qreal scale = text.control->devicePixelRatioF();
         const QRect ink = RenderedInk(*text.control, text.show, text.text);
         ASSERT_FALSE(ink.isEmpty()) << what;
-        const QRect room = InDevicePixels(TextRoom(*text.control), scale);
+        const QRect room = InDevicePixels(text.room(), scale);
         EXPECT_GT(ink.top(), room.top()) << what;
         EXPECT_LT(ink.bottom(), room.bottom()) << what;
         EXPECT_GE(ink.left(), room.left()) << what;
