@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTransform>
 
 #include <cmath>
 
@@ -23,49 +24,38 @@ namespace {
 // The screen pixels kept clear between the ink and an edge that cuts it.
 constexpr int kClear = 1;
 
-// Where a line of text stands in its room, in device-independent pixels: its baseline and
-// its left end.
-struct Placed {
+// A line of text as a control draws it: aligned in a rectangle by those flags, as
+// QPainter::drawText places it, in the control's device-independent pixels.
+struct Drawn {
     QString text;
-    double baseline;
-    double left;
-    Qt::Alignment horizontal;
+    QRect rect;
+    int flags;
 };
 
-// Qt centres a line's whole height, ascent and descent, in the room.
-double CentredBaseline(const QRect& room, const QFontMetricsF& metrics) {
-    return room.top() + (room.height() - metrics.ascent() - metrics.descent()) / 2 +
-           metrics.ascent();
-}
-
-double LeftEnd(const QRect& room, const QFontMetricsF& metrics, const QString& text,
-               Qt::Alignment horizontal) {
-    const double advance = metrics.horizontalAdvance(text);
-    if (horizontal & Qt::AlignRight) {
-        return room.left() + room.width() - advance;
-    }
-    if (horizontal & Qt::AlignHCenter) {
-        return room.left() + (room.width() - advance) / 2;
-    }
-    return room.left();
-}
-
-// The pixels the glyphs cover on a screen of that scale, drawn with their baseline on a pixel
-// row and their start on a pixel column: the rectangle around them, from that origin.
-QRect DrawnInk(const QFont& font, const QString& text, double scale) {
-    const QFontMetrics metrics(font);
-    // Room for glyphs that reach past their advance or the font's ascent and descent.
-    const int margin = metrics.height();
-    const QSize size(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin);
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
+// The pixels the glyphs cover on a screen of that scale, drawn as the control draws them with
+// its own top-left corner on a screen pixel: the rectangle around them, in the control's screen
+// pixels. The glyphs are drawn through the painter's own call, so that the line stands where
+// Qt's rounding of the line's height, its centring and its baseline puts it.
+QRect DrawnInk(const QFont& font, const Drawn& drawn, double scale) {
+    const QFontMetricsF metrics(font);
+    // Room for glyphs that reach past the rectangle, their advance or the font's height.
+    const double reach = metrics.horizontalAdvance(drawn.text) + metrics.height();
+    const QRectF area = QRectF(drawn.rect).adjusted(-reach, -reach, reach, reach);
+    const QPoint corner(static_cast<int>(std::floor(area.left() * scale)),
+                        static_cast<int>(std::floor(area.top() * scale)));
+    QImage image(static_cast<int>(std::ceil(area.width() * scale)) + 2,
+                 static_cast<int>(std::ceil(area.height() * scale)) + 2,
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const QPoint origin(static_cast<int>(margin * scale),
-                        static_cast<int>((margin + metrics.ascent()) * scale));
     QPainter painter(&image);
+    // The control's corner is placed in screen pixels, exactly: as a device-independent point,
+    // corner / scale, it comes back from the scale a hair short of its pixel at scales such as
+    // 1.75, and the glyphs drawn from it shed a faint column of ink that the control, drawing
+    // from a whole point, never shows.
+    painter.setTransform(QTransform(scale, 0, 0, scale, -corner.x(), -corner.y()));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(origin) / scale, text);
+    painter.drawText(QRectF(drawn.rect), drawn.flags | Qt::TextDontClip, drawn.text);
     painter.end();
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -76,40 +66,42 @@ QRect DrawnInk(const QFont& font, const QString& text, double scale) {
             }
         }
     }
-    return ink.translated(-origin);
+    return ink.translated(corner);
 }
 
-// The same font, text and scale come back at every size the window tries, and at every paint.
-QRect InkAtOrigin(const QFont& font, const QString& text, double scale) {
-    static QCache<QString, QRect> known(256);
-    const QString key =
-        font.toString() + QLatin1Char('\n') + QString::number(scale) + QLatin1Char('\n') + text;
+// The same font, text, place and scale come back at every paint, and the sizes the window tries
+// share many of them.
+QRect InkOf(const QFont& font, const Drawn& drawn, double scale) {
+    static QCache<QString, QRect> known(1024);
+    const QRect& rect = drawn.rect;
+    const QString key = font.toString() + QLatin1Char('\n') + QString::number(scale, 'g', 17) +
+                        QStringLiteral("\n%1 %2 %3 %4 %5\n")
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(drawn.flags) +
+                        drawn.text;
     if (const QRect* ink = known.object(key)) {
         return *ink;
     }
-    const QRect ink = DrawnInk(font, text, scale);
+    const QRect ink = DrawnInk(font, drawn, scale);
     known.insert(key, new QRect(ink));
     return ink;
 }
 
-// Judged in screen pixels, where the glyphs' baseline stands on the nearest pixel row and an
-// edge falls on the nearest pixel boundary.
-bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Placed& placed,
+// Judged in screen pixels, where an edge of the room falls on the nearest pixel boundary.
+// Text may start right at the edge it is aligned to; only the width is judged as aligned.
+bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Drawn& drawn,
           bool judgeWidth) {
-    if (placed.text.isEmpty()) {
+    if (drawn.text.isEmpty()) {
         return true;
     }
     const double scale = control.devicePixelRatioF();
-    const auto nearest = [](double position) {
-        return static_cast<int>(std::floor(position + 0.5));
+    const QRect ink = InkOf(font, drawn, scale);
+    const auto edge = [&](int position) {
+        return static_cast<int>(std::floor(position * scale + 0.5));
     };
-    // A line's start between two pixel columns may be drawn at either.
-    const double start = placed.left * scale;
-    const QRect ink =
-        InkAtOrigin(font, placed.text, scale)
-            .translated(static_cast<int>(std::floor(start)), nearest(placed.baseline * scale))
-            .adjusted(0, 0, std::floor(start) == start ? 0 : 1, 0);
-    const auto edge = [&](int position) { return nearest(position * scale); };
     if (ink.top() < edge(room.top()) + kClear ||
         ink.bottom() >= edge(room.top() + room.height()) - kClear) {
         return false;
@@ -117,21 +109,18 @@ bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Pl
     if (!judgeWidth) {
         return true;
     }
-    const int leftClear = (placed.horizontal & Qt::AlignLeft) ? 0 : kClear;
-    const int rightClear = (placed.horizontal & Qt::AlignRight) ? 0 : kClear;
+    const int leftClear = (drawn.flags & Qt::AlignLeft) ? 0 : kClear;
+    const int rightClear = (drawn.flags & Qt::AlignRight) ? 0 : kClear;
     return ink.left() >= edge(room.left()) + leftClear &&
            ink.right() < edge(room.left() + room.width()) - rightClear;
 }
 
-// A caption drawn centred in the room's height and aligned across it as given, judged in height
-// and width.
-bool CaptionFits(const QWidget& control, const QRect& room, const QString& caption,
-                 Qt::Alignment horizontal) {
-    const QFontMetricsF metrics(control.font(), &control);
-    return Fits(control, room, control.font(),
-                {caption, CentredBaseline(room, metrics),
-                 LeftEnd(room, metrics, caption, horizontal), horizontal},
-                true);
+// A line judged in height only: drawn from the room's left, as wide as it is, so that no
+// alignment across moves it.
+Drawn InHeight(const QFont& font, const QString& text, int left, int top, int height,
+               Qt::Alignment vertical) {
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+    return {text, QRect(left, top, width, height), static_cast<int>(Qt::AlignLeft | vertical)};
 }
 
 } // namespace
@@ -167,21 +156,27 @@ QRect TextRoom(const QLabel& label) {
 }
 
 bool ShowsWhole(const QPushButton& button) {
-    return CaptionFits(button, TextRoom(button), button.text(), Qt::AlignHCenter);
+    // The style draws a button's caption centred in its room, mnemonics shown.
+    const QRect room = TextRoom(button);
+    return Fits(button, room, button.font(),
+                {button.text(), room, Qt::AlignCenter | Qt::TextShowMnemonic}, true);
 }
 
 bool ShowsWhole(const QLabel& label) {
-    return CaptionFits(label, TextRoom(label), label.text(),
-                       label.alignment() & Qt::AlignHorizontal_Mask);
+    const QRect room = TextRoom(label);
+    return Fits(label, room, label.font(),
+                {label.text(), room, static_cast<int>(label.alignment())}, true);
 }
 
 bool ShowsWholeInHeight(const QLineEdit& box, const QString& glyphs) {
     const QRect room = TextRoom(box);
-    // A box centres its whole-pixel line height, rounding the odd pixel down.
+    // A box centres its whole-pixel line height, rounding the odd pixel down, and draws its
+    // line from the top of that.
     const QFontMetrics whole(box.font(), &box);
     const int top = room.top() + (room.height() - whole.height() + 1) / 2;
     return Fits(box, room, box.font(),
-                {glyphs, static_cast<double>(top + whole.ascent()), 0.0, Qt::AlignLeft}, false);
+                InHeight(box.font(), glyphs, room.left(), top, whole.height(), Qt::AlignTop),
+                false);
 }
 
 bool ShowsWholeInHeight(const QLabel& label, const QString& glyphs) {
@@ -191,7 +186,7 @@ bool ShowsWholeInHeight(const QLabel& label, const QString& glyphs) {
 bool ShowsWholeInHeight(const QWidget& control, const QRect& room, const QFont& font,
                         const QString& text) {
     return Fits(control, room, font,
-                {text, CentredBaseline(room, QFontMetricsF(font, &control)), 0.0, Qt::AlignLeft},
+                InHeight(font, text, room.left(), room.top(), room.height(), Qt::AlignVCenter),
                 false);
 }
 
