@@ -14,8 +14,10 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +55,7 @@ const QString kTypedGlyphs = QStringLiteral("0123456789.");
 // A result label's border, in pixels at the laid-out size.
 constexpr int kBorderWidth = 1;
 
-// The largest layout tried for a desktop font the window cannot hold: eight times its size.
-constexpr int kLargestDotsPerInch = 8 * layout::kLaidOutDotsPerInch;
+Q_LOGGING_CATEGORY(lcLayout, "velmora.layout")
 
 QRect PixelBox(const ControlSpec& entry, int dotsPerInch) {
     return {TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
@@ -130,9 +131,20 @@ QLine PixelLine(const layout::LineSpec& entry, int dotsPerInch) {
             TwipsToPixels(entry.x2, dotsPerInch), TwipsToPixels(entry.y2, dotsPerInch)};
 }
 
-// A grown window moves back as far as it must to stay on the screen.
-void KeepOnScreen(QRect& client, const QScreen& screen) {
-    const QRect area = screen.availableGeometry();
+// The window's frame around its client area: the window manager's, once it has said; until then
+// a title bar two lines of the window's font high and a thin border, about what desktops draw.
+QMargins FrameAround(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle && !handle->frameMargins().isNull()) {
+        return handle->frameMargins();
+    }
+    constexpr int kBorder = 4;
+    return {kBorder, 2 * window.fontMetrics().height(), kBorder, kBorder};
+}
+
+// A grown window moves back as far as it must for its frame to stay on the screen.
+void KeepOnScreen(QRect& client, const QMargins& frame, const QScreen& screen) {
+    const QRect area = screen.availableGeometry().marginsRemoved(frame);
     client.moveLeft(
         std::max(area.left(), std::min(client.left(), area.right() + 1 - client.width())));
     client.moveTop(
@@ -195,7 +207,7 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
     QRect client(TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
                  width(), height());
     if (dotsPerInch != layout::kLaidOutDotsPerInch) {
-        KeepOnScreen(client, *screen());
+        KeepOnScreen(client, FrameAround(*this), *screen());
     }
     setGeometry(client);
 
@@ -280,13 +292,34 @@ bool VelmoraWindow::ShowsEveryTextWhole() const {
                        [](const PlacedControl& placed) { return placed.showsWhole(); });
 }
 
+int VelmoraWindow::LargestDotsPerInch() const {
+    // Never smaller than laid out, however small the screen.
+    const QSize room = screen()->availableGeometry().size().shrunkBy(FrameAround(*this));
+    const layout::WindowSpec& entry = layout::kWindow;
+    int dotsPerInch = layout::kLaidOutDotsPerInch;
+    while (TwipsToPixels(entry.width, dotsPerInch + 1) <= room.width() &&
+           TwipsToPixels(entry.height, dotsPerInch + 1) <= room.height()) {
+        ++dotsPerInch;
+    }
+    return dotsPerInch;
+}
+
 int VelmoraWindow::FittingDotsPerInch() {
     // The laid-out size while the desktop font fits it; else the smallest bigger layout, a dot
-    // per inch at a time, that holds every text. Pixel rounding makes the sizes that hold no
-    // unbroken range, so each one is tried.
+    // per inch at a time, that holds every text, as long as the window stays on the screen.
+    // Pixel rounding makes the sizes that hold no unbroken range, so each one is tried.
+    const int largest = LargestDotsPerInch();
     int dotsPerInch = layout::kLaidOutDotsPerInch;
     PlaceControls(dotsPerInch);
-    while (!ShowsEveryTextWhole() && dotsPerInch < kLargestDotsPerInch) {
+    while (!ShowsEveryTextWhole()) {
+        if (dotsPerInch == largest) {
+            // Every control stays on the screen and within reach; some text is cut.
+            qCDebug(lcLayout,
+                    "No layout that fits the screen shows every text whole at this "
+                    "desktop font; taking the largest that fits, at %d dots per inch",
+                    dotsPerInch);
+            break;
+        }
         PlaceControls(++dotsPerInch);
     }
     LayOut(dotsPerInch);

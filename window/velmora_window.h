@@ -71,7 +71,10 @@ private:
     // inch.
     void LayOut(int dotsPerInch);
     bool ShowsEveryTextWhole() const;
-    // Lays the window out at the size its font needs and says at how many dots per inch.
+    // The largest layout whose frame fits the screen's available area.
+    int LargestDotsPerInch() const;
+    // Lays the window out at the size its font needs, as far as the screen allows, and says at
+    // how many dots per inch.
     int FittingDotsPerInch();
     void RestoreDefault(QWidget* old, QWidget* now);
 
