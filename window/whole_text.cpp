@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -38,9 +39,19 @@ struct Drawn {
 // Qt's rounding of the line's height, its centring and its baseline puts it.
 QRect DrawnInk(const QFont& font, const Drawn& drawn, double scale) {
     const QFontMetricsF metrics(font);
-    // Room for glyphs that reach past the rectangle, their advance or the font's height.
-    const double reach = metrics.horizontalAdvance(drawn.text) + metrics.height();
-    const QRectF area = QRectF(drawn.rect).adjusted(-reach, -reach, reach, reach);
+    // Where the line can stand in the rectangle as aligned, and a line's height around it for
+    // glyphs that reach past their advance or the font's height.
+    const QRectF rect(drawn.rect);
+    const double advance = metrics.horizontalAdvance(drawn.text);
+    const double height = metrics.height();
+    const double start = (drawn.flags & Qt::AlignRight)     ? rect.right() - advance
+                         : (drawn.flags & Qt::AlignHCenter) ? rect.center().x() - advance / 2
+                                                            : rect.left();
+    const double line = (drawn.flags & Qt::AlignBottom)    ? rect.bottom() - height
+                        : (drawn.flags & Qt::AlignVCenter) ? rect.center().y() - height / 2
+                                                           : rect.top();
+    const QRectF area =
+        QRectF(start, line, advance, height).adjusted(-height, -height, height, height);
     const QPoint corner(static_cast<int>(std::floor(area.left() * scale)),
                         static_cast<int>(std::floor(area.top() * scale)));
     QImage image(static_cast<int>(std::ceil(area.width() * scale)) + 2,
@@ -57,15 +68,22 @@ QRect DrawnInk(const QFont& font, const Drawn& drawn, double scale) {
     painter.setPen(Qt::black);
     painter.drawText(QRectF(drawn.rect), drawn.flags | Qt::TextDontClip, drawn.text);
     painter.end();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0, width = image.width(); y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) != 0) {
-                ink |= QRect(x, y, 1, 1);
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
             }
         }
     }
+    const QRect ink = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     return ink.translated(corner);
 }
 
@@ -91,7 +109,6 @@ QRect InkOf(const QFont& font, const Drawn& drawn, double scale) {
 }
 
 // Judged in screen pixels, where an edge of the room falls on the nearest pixel boundary.
-// Text may start right at the edge it is aligned to; only the width is judged as aligned.
 bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Drawn& drawn,
           bool judgeWidth) {
     if (drawn.text.isEmpty()) {
@@ -109,10 +126,11 @@ bool Fits(const QWidget& control, const QRect& room, const QFont& font, const Dr
     if (!judgeWidth) {
         return true;
     }
-    const int leftClear = (drawn.flags & Qt::AlignLeft) ? 0 : kClear;
-    const int rightClear = (drawn.flags & Qt::AlignRight) ? 0 : kClear;
-    return ink.left() >= edge(room.left()) + leftClear &&
-           ink.right() < edge(room.left() + room.width()) - rightClear;
+    // Text starts at the edge it is aligned to at every size, so a bigger room shows no more of
+    // a glyph that reaches past its own start there, as Cantarell's "v" does by a faint column.
+    return ((drawn.flags & Qt::AlignLeft) || ink.left() >= edge(room.left()) + kClear) &&
+           ((drawn.flags & Qt::AlignRight) ||
+            ink.right() < edge(room.left() + room.width()) - kClear);
 }
 
 // A line judged in height only: drawn from the room's left, as wide as it is, so that no

@@ -16,8 +16,8 @@ namespace velmora {
 
 // Whole text is judged on the glyphs' ink: rendered at the screen's scale and placed where the
 // control draws it, it keeps a clear screen pixel from each edge of the control's text room it
-// could be cut at; text may start right at the edge it is aligned to. The ink is read from
-// rendered pixels, not from font metrics, because metrics give the design's boxes in
+// could be cut at, except the edge a line is aligned to, where it starts at any size. The ink is
+// read from rendered pixels, not from font metrics, because metrics give the design's boxes in
 // device-independent units while whether an edge cuts a glyph depends on where the rasteriser
 // puts its anti-aliased pixels at that scale, overshoots and sub-pixel placement included.
 //
