@@ -197,6 +197,11 @@ bool ShowsWholeInHeight(const QLineEdit& box, const QString& glyphs) {
                 false);
 }
 
+QRect InkAsJudged(const QFont& font, const QString& text, const QRect& rect, int flags,
+                  double scale) {
+    return InkOf(font, {text, rect, flags}, scale);
+}
+
 bool ShowsWholeInHeight(const QLabel& label, const QString& glyphs) {
     return ShowsWholeInHeight(label, TextRoom(label), label.font(), glyphs);
 }

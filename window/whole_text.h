@@ -45,4 +45,10 @@ bool ShowsWholeInHeight(const QLabel& label, const QString& glyphs);
 bool ShowsWholeInHeight(const QWidget& control, const QRect& room, const QFont& font,
                         const QString& text);
 
+// The ink of a line as the judgement sees it: drawn in that rectangle with those flags, as
+// QPainter::drawText aligns it, on a screen of that scale, in the control's screen pixels. For
+// holding it against the control's own.
+QRect InkAsJudged(const QFont& font, const QString& text, const QRect& rect, int flags,
+                  double scale);
+
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora::test {
@@ -203,6 +204,30 @@ TEST_P(FitAtScale, TheWindowFitsTheScreenIsLaidOutTimesTheScaleAndShowsEveryText
         }
     }
     ExpectEveryTextWhole(program, when);
+    // The judgement sees the captions' ink where the control shows it, pixel for pixel, as far
+    // as the control shows it.
+    auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
+    std::vector<std::tuple<QWidget*, QRect, std::function<void(const QString&)>, QRect>> captions;
+    captions.emplace_back(
+        notice,
+        InkAsJudged(notice->font(), notice->text(), TextRoom(*notice),
+                    static_cast<int>(notice->alignment()), scale),
+        [notice](const QString& text) { notice->setText(text); }, TextRoom(*notice));
+    for (const CommandButton button : kEveryButton) {
+        QPushButton& control = program.window.Button(button);
+        captions.emplace_back(
+            &control,
+            InkAsJudged(control.font(), control.text(), TextRoom(control),
+                        Qt::AlignCenter | Qt::TextShowMnemonic, scale),
+            [&control](const QString& text) { control.setText(text); }, TextRoom(control));
+    }
+    for (const auto& [control, judged, show, room] : captions) {
+        const QString caption =
+            control == notice ? notice->text() : static_cast<QPushButton*>(control)->text();
+        const QRect shown = RenderedInk(*control, show, caption);
+        EXPECT_EQ(shown, judged & QRect(QPoint(0, 0), control->size() * scale))
+            << control->objectName().toStdString() << " " << when;
+    }
 }
 
 // DejaVu Sans, Noto Sans and Cantarell at every size from 6 to 24 points.
