@@ -15,9 +15,11 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +49,15 @@ QString Translated(std::string_view english) {
                                                 : shown;
 }
 
+// What the text of a control whose text changes is judged by: every glyph a result can be shown
+// with, and those a box takes.
+const QString kNumberGlyphs = QStringLiteral("0123456789.E+-");
+const QString kTypedGlyphs = QStringLiteral("0123456789.");
+
 // A result label's border, in pixels at the laid-out size.
 constexpr int kBorderWidth = 1;
 
-// The largest layout tried for a desktop font the window cannot hold: eight times its size.
-constexpr int kLargestDotsPerInch = 8 * layout::kLaidOutDotsPerInch;
+Q_LOGGING_CATEGORY(lcLayout, "velmora.layout")
 
 QRect PixelBox(const ControlSpec& entry, int dotsPerInch) {
     return {TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
@@ -127,9 +133,20 @@ QLine PixelLine(const layout::LineSpec& entry, int dotsPerInch) {
             TwipsToPixels(entry.x2, dotsPerInch), TwipsToPixels(entry.y2, dotsPerInch)};
 }
 
-// A grown window moves back as far as it must to stay on the screen.
-void KeepOnScreen(QRect& client, const QScreen& screen) {
-    const QRect area = screen.availableGeometry();
+// The window's frame around its client area: the window manager's, once it has said; until then
+// a title bar two lines of the window's font high and a thin border, about what desktops draw.
+QMargins FrameAround(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle && !handle->frameMargins().isNull()) {
+        return handle->frameMargins();
+    }
+    constexpr int kBorder = 4;
+    return {kBorder, 2 * window.fontMetrics().height(), kBorder, kBorder};
+}
+
+// A grown window moves back as far as it must for its frame to stay on the screen.
+void KeepOnScreen(QRect& client, const QMargins& frame, const QScreen& screen) {
+    const QRect area = screen.availableGeometry().marginsRemoved(frame);
     client.moveLeft(
         std::max(area.left(), std::min(client.left(), area.right() + 1 - client.width())));
     client.moveTop(
@@ -177,9 +194,8 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlSpec& control : layout::kControls) {
-        QWidget* widget = CreateControl(control);
+        QWidget* widget = placed_.emplace_back(CreateControl(control)).widget;
         widget->setObjectName(ToQString(control.name));
-        placed_.push_back({&control, widget});
         if (!control.settings.accessibleName.empty()) {
             widget->setAccessibleName(Translated(control.settings.accessibleName));
         }
@@ -201,7 +217,7 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
     QRect client(TwipsToPixels(entry.left, dotsPerInch), TwipsToPixels(entry.top, dotsPerInch),
                  width(), height());
     if (dotsPerInch != layout::kLaidOutDotsPerInch) {
-        KeepOnScreen(client, *screen());
+        KeepOnScreen(client, FrameAround(*this), *screen());
     }
     setGeometry(client);
 
@@ -212,17 +228,26 @@ VelmoraWindow::VelmoraWindow(Bell& bell) {
     }
 }
 
-QWidget* VelmoraWindow::CreateControl(const ControlSpec& entry) {
+VelmoraWindow::PlacedControl VelmoraWindow::CreateControl(const ControlSpec& entry) {
     if (entry.kind == Kind::CommandButton) {
-        return Keep<CommandButton>(buttons_, entry.name, CreateButton(entry, this));
+        QPushButton* button = Keep<CommandButton>(buttons_, entry.name, CreateButton(entry, this));
+        return {&entry, button, [button] { return ShowsWhole(*button); }};
     }
     if (entry.kind == Kind::TextBox) {
-        return Keep<TextBox>(boxes_, entry.name, CreateBox(entry, this));
+        KeyBox* box = Keep<TextBox>(boxes_, entry.name, CreateBox(entry, this));
+        return {&entry, box, [box] { return ShowsWholeInHeight(*box, kTypedGlyphs); }};
     }
     if (entry.settings.answer) {
-        return SetUpLabel(Keep<ResultLabel>(labels_, entry.name, new AnswerLabel(this)), entry);
+        AnswerLabel* label = Keep<ResultLabel>(labels_, entry.name, new AnswerLabel(this));
+        SetUpLabel(label, entry);
+        return {&entry, label, [label] { return ShowsWholeInHeight(*label, kNumberGlyphs); }};
     }
-    return SetUpLabel(new QLabel(this), entry);
+    QLabel* label = SetUpLabel(new QLabel(this), entry);
+    if (entry.settings.banner) {
+        // The banner sizes itself to its caption.
+        return {&entry, label, [] { return true; }};
+    }
+    return {&entry, label, [label] { return ShowsWhole(*label); }};
 }
 
 VelmoraWindow::~VelmoraWindow() {
@@ -243,7 +268,7 @@ AnswerLabel& VelmoraWindow::Label(ResultLabel label) const {
 }
 
 void VelmoraWindow::PlaceControls(int dotsPerInch) {
-    for (const auto& [control, widget] : placed_) {
+    for (const auto& [control, widget, showsWhole] : placed_) {
         widget->setGeometry(PixelBox(*control, dotsPerInch));
         if (control->settings.border) {
             static_cast<QFrame*>(widget)->setLineWidth(ScaledWidth(kBorderWidth, dotsPerInch));
@@ -255,7 +280,7 @@ void VelmoraWindow::LayOut(int dotsPerInch) {
     const layout::WindowSpec& entry = layout::kWindow;
     resize(TwipsToPixels(entry.width, dotsPerInch), TwipsToPixels(entry.height, dotsPerInch));
     PlaceControls(dotsPerInch);
-    for (const auto& [control, widget] : placed_) {
+    for (const auto& [control, widget, showsWhole] : placed_) {
         if (control->settings.font) {
             widget->setFont(FontOf(*control->settings.font, dotsPerInch));
         }
@@ -273,19 +298,38 @@ void VelmoraWindow::LayOut(int dotsPerInch) {
 }
 
 bool VelmoraWindow::ShowsEveryTextWhole() const {
-    // The banner sizes itself to its caption.
-    return std::all_of(placed_.begin(), placed_.end(), [](const PlacedControl& placed) {
-        return placed.control->settings.banner || ShowsWhole(*placed.widget);
-    });
+    return std::all_of(placed_.begin(), placed_.end(),
+                       [](const PlacedControl& placed) { return placed.showsWhole(); });
+}
+
+int VelmoraWindow::LargestDotsPerInch() const {
+    // Never smaller than laid out, however small the screen.
+    const QSize room = screen()->availableGeometry().size().shrunkBy(FrameAround(*this));
+    const layout::WindowSpec& entry = layout::kWindow;
+    int dotsPerInch = layout::kLaidOutDotsPerInch;
+    while (TwipsToPixels(entry.width, dotsPerInch + 1) <= room.width() &&
+           TwipsToPixels(entry.height, dotsPerInch + 1) <= room.height()) {
+        ++dotsPerInch;
+    }
+    return dotsPerInch;
 }
 
 int VelmoraWindow::FittingDotsPerInch() {
     // The laid-out size while the desktop font fits it; else the smallest bigger layout, a dot
-    // per inch at a time, that holds every text. Pixel rounding makes the sizes that hold no
-    // unbroken range, so each one is tried.
+    // per inch at a time, that holds every text, as long as the window stays on the screen.
+    // Pixel rounding makes the sizes that hold no unbroken range, so each one is tried.
+    const int largest = LargestDotsPerInch();
     int dotsPerInch = layout::kLaidOutDotsPerInch;
     PlaceControls(dotsPerInch);
-    while (!ShowsEveryTextWhole() && dotsPerInch < kLargestDotsPerInch) {
+    while (!ShowsEveryTextWhole()) {
+        if (dotsPerInch == largest) {
+            // Every control stays on the screen and within reach; some text is cut.
+            qCDebug(lcLayout,
+                    "No layout that fits the screen shows every text whole at this "
+                    "desktop font; taking the largest that fits, at %d dots per inch",
+                    dotsPerInch);
+            break;
+        }
         PlaceControls(++dotsPerInch);
     }
     LayOut(dotsPerInch);

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -57,17 +58,23 @@ private:
     struct PlacedControl {
         const layout::ControlSpec* control;
         QWidget* widget;
+        // Whether it shows its text whole at its present size, judged as its row says it is.
+        std::function<bool()> showsWhole;
     };
 
-    // Creates the control the entry describes and keeps it by its name.
-    QWidget* CreateControl(const layout::ControlSpec& entry);
+    // Creates the control the entry describes, keeps it by its name and says how its text is
+    // judged.
+    PlacedControl CreateControl(const layout::ControlSpec& entry);
     // Places the controls' boxes and borders at that many dots per inch.
     void PlaceControls(int dotsPerInch);
     // Sizes the window and places every control, the banner and the lines at that many dots per
     // inch.
     void LayOut(int dotsPerInch);
     bool ShowsEveryTextWhole() const;
-    // Lays the window out at the size its font needs and says at how many dots per inch.
+    // The largest layout whose frame fits the screen's available area.
+    int LargestDotsPerInch() const;
+    // Lays the window out at the size its font needs, as far as the screen allows, and says at
+    // how many dots per inch.
     int FittingDotsPerInch();
     void RestoreDefault(QWidget* old, QWidget* now);
 

@@ -27,8 +27,7 @@ const PixelBox kBoxes[] = {
     {"lblResult", {296, 96, 137, 17}},
 };
 
-// The laid-out client area at 96 dpi.
-constexpr QRect kWindow(106, 120, 466, 283);
+constexpr QRect kWindow = kLaidOutWindow;
 
 QWidget& Control(const VelmoraWindow& window, const char* name) {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRect>
 #include <QTimer>
 
 #include <functional>
@@ -24,6 +25,9 @@ namespace velmora::test {
 
 constexpr ResultLabel kEveryLabel[] = {ResultLabel::lblResult, ResultLabel::lblSameNumber,
                                        ResultLabel::lblNPower, ResultLabel::lblCheckNumber};
+// The laid-out client area at 96 dpi, in device-independent pixels.
+constexpr QRect kLaidOutWindow(106, 120, 466, 283);
+
 constexpr CommandButton kEveryButton[] = {CommandButton::cmdCalculate, CommandButton::cmdProof,
                                           CommandButton::cmdClear, CommandButton::cmdClose};
 

@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora::test {
@@ -76,51 +79,55 @@ struct Shown {
     QString text;
     std::function<void(const QString&)> show;
     Clear clear;
+    // The control's TextRoom.
+    std::function<QRect()> room;
 };
 
 std::vector<Shown> EveryText(Program& program) {
     std::vector<Shown> shown;
+    // The power shows the index as typed, digits and a point, as long as the box takes it;
+    // the other labels show numbers and the proof's message.
+    const std::vector<const char*> typed = {"8", "0.5", "3.000000000000000000000000001"};
+    const std::vector<const char*> results = {"8", "-0.5", "6E+9", "1.79769313486232E+308",
+                                              "Too large to show"};
     for (const ResultLabel label : kEveryLabel) {
         AnswerLabel& control = program.window.Label(label);
-        for (const char* caption :
-             {"8", "-0.5", "6E+9", "1.79769313486232E+308", "Too large to show"}) {
+        for (const char* caption : label == ResultLabel::lblNPower ? typed : results) {
             shown.push_back({&control, QString::fromLatin1(caption),
                              [&control](const QString& text) { control.SetCaption(text); },
-                             Clear::Height});
+                             Clear::Height, [&control] { return TextRoom(control); }});
         }
     }
     for (const TextBox box : {TextBox::txtNthRoot, TextBox::txtStartNumber}) {
         KeyBox& control = program.window.Box(box);
         shown.push_back({&control, QStringLiteral("80.5"),
-                         [&control](const QString& text) { control.setText(text); },
-                         Clear::Height});
+                         [&control](const QString& text) { control.setText(text); }, Clear::Height,
+                         [&control] { return TextRoom(control); }});
     }
     for (const CommandButton button : kEveryButton) {
         QPushButton& control = program.window.Button(button);
         shown.push_back({&control, control.text(),
-                         [&control](const QString& text) { control.setText(text); }, Clear::All});
+                         [&control](const QString& text) { control.setText(text); }, Clear::All,
+                         [&control] { return TextRoom(control); }});
     }
     auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
     shown.push_back({notice, notice->text(),
                      [notice](const QString& text) { notice->setText(text); },
-                     Clear::HeightAndRight});
+                     Clear::HeightAndRight, [notice] { return TextRoom(*notice); }});
     return shown;
 }
 
-// Each desktop font from 9 to 24 points, read from the rendered pixels: the ink of every text
-// stays inside the rectangle its control draws it in, a clear pixel from every edge it could
-// be cut at, and is as big as the same text drawn with nothing to cut it.
-class DesktopFontSize : public DesktopFont {};
-
-TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
-    Program program;
+// Read from the rendered pixels: the ink of every text stays inside the rectangle its control
+// draws it in, a clear pixel from every edge it could be cut at, and is as big as the same text
+// drawn with nothing to cut it.
+void ExpectEveryTextWhole(Program& program, const std::string& when) {
     for (const Shown& text : EveryText(program)) {
-        const std::string what =
-            text.control->objectName().toStdString() + " \"" + text.text.toStdString() + "\"";
+        const std::string what = text.control->objectName().toStdString() + " \"" +
+                                 text.text.toStdString() + "\" " + when;
         const qreal scale = text.control->devicePixelRatioF();
         const QRect ink = RenderedInk(*text.control, text.show, text.text);
         ASSERT_FALSE(ink.isEmpty()) << what;
-        const QRect room = InDevicePixels(TextRoom(*text.control), scale);
+        const QRect room = InDevicePixels(text.room(), scale);
         EXPECT_GT(ink.top(), room.top()) << what;
         EXPECT_LT(ink.bottom(), room.bottom()) << what;
         EXPECT_GE(ink.left(), room.left()) << what;
@@ -142,6 +149,14 @@ TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
     }
 }
 
+// Each desktop font from 9 to 24 points.
+class DesktopFontSize : public DesktopFont {};
+
+TEST_P(DesktopFontSize, EveryTextShowsWholeInItsControl) {
+    Program program;
+    ExpectEveryTextWhole(program, "");
+}
+
 // DejaVu Sans and Noto Sans at every size from 9 to 24 points.
 std::vector<Case<FontCase>> EverySize() {
     std::vector<Case<FontCase>> rows;
@@ -154,6 +169,80 @@ std::vector<Case<FontCase>> EverySize() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, DesktopFontSize, ::testing::ValuesIn(EverySize()), CaseNames());
+
+// The largest desktop font the window promises to hold at its laid-out size, at scale 1.
+constexpr int kLaidOutUpTo = 12;
+// How much a window may grow where a scale's pixel rounding truly cuts a glyph at the
+// laid-out size, and the pixels the rounding of a scaled size may add or take.
+constexpr double kRoundingGrowth = 1.05;
+constexpr int kScaledRounding = 2;
+
+class FitAtScale : public DesktopFont {};
+
+// Run at each desktop scale (QT_SCALE_FACTOR) on a 3840x2160 screen: the window fits the
+// screen with a title bar above it; a font the laid-out window holds keeps it, times the scale;
+// and every text shows whole.
+TEST_P(FitAtScale, TheWindowFitsTheScreenIsLaidOutTimesTheScaleAndShowsEveryTextWhole) {
+    Program program;
+    const QWidget& window = program.window;
+    const qreal scale = window.devicePixelRatioF();
+    const std::string when = "at scale " + std::to_string(scale);
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.geometry())) << when;
+    EXPECT_LE(window.height() + 2 * window.fontMetrics().height(), area.height()) << when;
+    if (GetParam().points <= kLaidOutUpTo) {
+        const QSizeF laidOut = QSizeF(kLaidOutWindow.size()) * scale;
+        const QSizeF shown = QSizeF(window.size()) * scale;
+        EXPECT_GE(shown.width(), laidOut.width() - kScaledRounding) << when;
+        EXPECT_GE(shown.height(), laidOut.height() - kScaledRounding) << when;
+        EXPECT_LE(shown.width(), laidOut.width() * kRoundingGrowth + kScaledRounding) << when;
+        EXPECT_LE(shown.height(), laidOut.height() * kRoundingGrowth + kScaledRounding) << when;
+        if (shown.width() > laidOut.width() + kScaledRounding) {
+            // The cells that grow, for the record.
+            std::cout << "grown: " << CaseName(GetParam()) << " " << when << " to "
+                      << window.width() << "x" << window.height() << "\n";
+        }
+    }
+    ExpectEveryTextWhole(program, when);
+    // The judgement sees the captions' ink where the control shows it, pixel for pixel, as far
+    // as the control shows it.
+    auto* notice = program.window.findChild<QLabel*>(QStringLiteral("Label2"));
+    std::vector<std::tuple<QWidget*, QRect, std::function<void(const QString&)>, QRect>> captions;
+    captions.emplace_back(
+        notice,
+        InkAsJudged(notice->font(), notice->text(), TextRoom(*notice),
+                    static_cast<int>(notice->alignment()), scale),
+        [notice](const QString& text) { notice->setText(text); }, TextRoom(*notice));
+    for (const CommandButton button : kEveryButton) {
+        QPushButton& control = program.window.Button(button);
+        captions.emplace_back(
+            &control,
+            InkAsJudged(control.font(), control.text(), TextRoom(control),
+                        Qt::AlignCenter | Qt::TextShowMnemonic, scale),
+            [&control](const QString& text) { control.setText(text); }, TextRoom(control));
+    }
+    for (const auto& [control, judged, show, room] : captions) {
+        const QString caption =
+            control == notice ? notice->text() : static_cast<QPushButton*>(control)->text();
+        const QRect shown = RenderedInk(*control, show, caption);
+        EXPECT_EQ(shown, judged & QRect(QPoint(0, 0), control->size() * scale))
+            << control->objectName().toStdString() << " " << when;
+    }
+}
+
+// DejaVu Sans, Noto Sans and Cantarell at every size from 6 to 24 points.
+std::vector<Case<FontCase>> EveryFamilyAndSize() {
+    std::vector<Case<FontCase>> rows;
+    for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell"}) {
+        for (int points = 6; points <= 24; ++points) {
+            rows.emplace_back(FontCase{family, points});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scaled, FitAtScale, ::testing::ValuesIn(EveryFamilyAndSize()),
+                         CaseNames());
 
 } // namespace
 } // namespace velmora::test
