@@ -55,7 +55,10 @@ private:
             QMetaObject::invokeMethod(&box_, &QDialog::accept, Qt::QueuedConnection);
         } else if (state != Qt::WindowNoState) {
             // A maximized box would only stretch its one line and button.
-            QMetaObject::invokeMethod(&box_, &QWidget::showNormal, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box_.windowHandle(),
+                [this] { box_.windowHandle()->setWindowState(Qt::WindowNoState); },
+                Qt::QueuedConnection);
         }
     }
 
