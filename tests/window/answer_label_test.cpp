@@ -129,6 +129,11 @@ TEST(AnswerLabel, TheTooltipFollowsEachCaption) {
     }
 }
 
+// The lines a tooltip reads best in, in average characters of its font: about 60, each as full
+// as a run of digits allows.
+constexpr int kLongestLine = 61;
+constexpr int kShortestLine = 55;
+
 // Hovers the label as a mouse does and gives the tooltip that opens, if any.
 const QLabel* OpenToolTip(AnswerLabel& label) {
     const QPoint middle = label.rect().center();
@@ -164,6 +169,51 @@ TEST(AnswerLabel, ALongCaptionsTooltipWrapsWithinTheScreenAndKeepsEveryCharacter
     }
     EXPECT_EQ(power.toolTip(), index);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&power)->text(QAccessible::Name), index);
+    QToolTip::hideText();
+}
+
+// A tooltip reads in lines of about 60 average characters, each as full as that allows, where
+// the screen holds them: a whole index of 300 digits.
+TEST(AnswerLabel, ALongCaptionsTooltipReadsInLinesOfAboutSixtyAverageCharacters) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QString index = QStringLiteral("1") + QString(299, QChar('0'));
+    program.real.SetCaption(ResultLabel::lblNPower, index.toStdU16String());
+
+    const QLabel* tip = OpenToolTip(program.window.Label(ResultLabel::lblNPower));
+    ASSERT_NE(tip, nullptr);
+    const QStringList lines = tip->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.join(QString()), index);
+    const QFontMetrics metrics = tip->fontMetrics();
+    const int average = metrics.averageCharWidth();
+    ASSERT_LT(kShortestLine * average, tip->screen()->availableGeometry().width() / 2);
+    ASSERT_GT(lines.size(), 2);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const int width = metrics.horizontalAdvance(lines[i]);
+        EXPECT_LE(width, kLongestLine * average) << "line " << i;
+        EXPECT_GE(width, kShortestLine * average) << "line " << i;
+    }
+    QToolTip::hideText();
+}
+
+// The longest index a box takes, pasted: where the screen is wide enough, its tooltip takes
+// lines wider than reads best rather than grow taller than the screen.
+TEST(AnswerLabel, TheLongestIndexsTooltipIsNoTallerThanAScreenWideEnoughToHoldIt) {
+    Program program;
+    ASSERT_TRUE(program.ShowActive());
+    const QString index = QStringLiteral("3.") + QString(4093, QChar('0')) + QStringLiteral("1");
+    program.real.SetCaption(ResultLabel::lblNPower, index.toStdU16String());
+
+    const QLabel* tip = OpenToolTip(program.window.Label(ResultLabel::lblNPower));
+    ASSERT_NE(tip, nullptr);
+    const QRect screen = tip->screen()->availableGeometry();
+    const QFontMetrics metrics = tip->fontMetrics();
+    // In lines as wide as the screen, with the last line and two more to spare for the margins.
+    const int rows = metrics.horizontalAdvance(index) / screen.width() + 3;
+    ASSERT_LE(rows * metrics.lineSpacing(), screen.height()) << "a screen too narrow for the test";
+    EXPECT_LE(tip->height(), screen.height());
+    EXPECT_TRUE(screen.contains(tip->geometry()));
+    EXPECT_EQ(tip->text().remove(QLatin1Char('\n')), index);
     QToolTip::hideText();
 }
 

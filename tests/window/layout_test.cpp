@@ -3,11 +3,20 @@
 
 #include "tests/window/desktop_font.h"
 #include "tests/window/program.h"
+#include "window/layout.h"
+#include "window/whole_text.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace velmora::test {
 namespace {
@@ -281,6 +290,83 @@ TEST_F(LargeDesktopFont, ComesAndGoesWithAChangeOfDesktopFontWhileTheWindowIsOpe
     QCoreApplication::processEvents();
     EXPECT_EQ(program.window.geometry(), laidOut);
     ExpectLaidOut(program.window);
+}
+
+// The dots per inch the window is laid out at, read from its size.
+int DotsPerInchOf(const QWidget& window) {
+    for (int dotsPerInch = layout::kLaidOutDotsPerInch;
+         dotsPerInch <= 4 * layout::kLaidOutDotsPerInch; ++dotsPerInch) {
+        if (layout::TwipsToPixels(layout::kWindow.width, dotsPerInch) == window.width() &&
+            layout::TwipsToPixels(layout::kWindow.height, dotsPerInch) == window.height()) {
+            return dotsPerInch;
+        }
+    }
+    return 0;
+}
+
+// Puts every control but the banner in its box at that many dots per inch, its border as thick
+// as the layout makes it there.
+void PlaceAt(const VelmoraWindow& window, int dotsPerInch) {
+    for (const layout::ControlSpec& entry : layout::kControls) {
+        if (entry.settings.banner) {
+            continue;
+        }
+        QWidget& control = Control(window, std::string(entry.name).c_str());
+        control.setGeometry(layout::TwipsToPixels(entry.left, dotsPerInch),
+                            layout::TwipsToPixels(entry.top, dotsPerInch),
+                            layout::TwipsToPixels(entry.width, dotsPerInch),
+                            layout::TwipsToPixels(entry.height, dotsPerInch));
+        if (entry.settings.border) {
+            static_cast<QFrame&>(control).setLineWidth(qRound(layout::Scaled(1, dotsPerInch)));
+        }
+    }
+}
+
+// Whether the control shows its text whole by the window's own judgement: a caption whole, the
+// digits a box takes and the glyphs of any result whole in height.
+bool ShowsItsTextWhole(const QWidget& control, const layout::ControlSpec& entry) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        return ShowsWhole(*button);
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        return ShowsWholeInHeight(*box, QStringLiteral("0123456789."));
+    }
+    const auto& label = static_cast<const QLabel&>(control);
+    if (entry.settings.banner) {
+        // It sizes itself to its caption.
+        return true;
+    }
+    return entry.settings.answer ? ShowsWholeInHeight(label, QStringLiteral("0123456789.E+-"))
+                                 : ShowsWhole(label);
+}
+
+bool EveryTextWhole(const VelmoraWindow& window) {
+    return std::all_of(
+        layout::kControls.begin(), layout::kControls.end(), [&](const layout::ControlSpec& entry) {
+            return ShowsItsTextWhole(Control(window, std::string(entry.name).c_str()), entry);
+        });
+}
+
+// Desktop fonts the laid-out window cannot hold and a grown one on the test screen can.
+class GrownDesktopFont : public DesktopFont {};
+
+const FontCase kGrowingFonts[] = {
+    {"DejaVu Sans", 16}, {"DejaVu Sans", 20}, {"Noto Sans", 15}, {"Cantarell", 14}};
+
+INSTANTIATE_TEST_SUITE_P(Large, GrownDesktopFont, RowsOf(kGrowingFonts), CaseNames());
+
+// Pixel rounding makes the layouts that hold a font no unbroken range of sizes: every smaller
+// one, not just the one below, must cut some text.
+TEST_P(GrownDesktopFont, GrowsToTheSmallestLayoutThatShowsEveryTextWhole) {
+    Program program;
+    const int grown = DotsPerInchOf(program.window);
+    ASSERT_GT(grown, layout::kLaidOutDotsPerInch);
+    EXPECT_TRUE(EveryTextWhole(program.window)) << grown << " dots per inch";
+    for (int smaller = layout::kLaidOutDotsPerInch; smaller < grown; ++smaller) {
+        PlaceAt(program.window, smaller);
+        ASSERT_FALSE(EveryTextWhole(program.window))
+            << "every text shows whole at " << smaller << " dots per inch, not only at " << grown;
+    }
 }
 
 // Puts the application's layout direction back as it was when the guard was made.

@@ -5,10 +5,13 @@
 #include "tests/window/program.h"
 #include "window/whole_text.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -243,6 +246,32 @@ std::vector<Case<FontCase>> EveryFamilyAndSize() {
 
 INSTANTIATE_TEST_SUITE_P(Scaled, FitAtScale, ::testing::ValuesIn(EveryFamilyAndSize()),
                          CaseNames());
+
+// Run on a screen of scale 1 and one of scale 2 (two_screens.json), as a desktop with a laptop's
+// screen and a monitor has them: the window moved from one to the other shows every text whole
+// at the scale it is on, and a result that fits its box keeps the desktop font there. The
+// screen of scale 2 comes first, since whatever is judged first is what a judgement that
+// forgot the scale would keep.
+TEST(TwoScreens, AWindowMovedBetweenScales1And2ShowsEveryCaptionWhole) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    Program program;
+    program.window.winId();
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        program.window.windowHandle()->setScreen(screen);
+        const qreal scale = program.window.devicePixelRatioF();
+        const std::string when = "moved to the screen of scale " + std::to_string(scale);
+        ASSERT_EQ(scale, screen->devicePixelRatio()) << when;
+        for (const ResultLabel label : kEveryLabel) {
+            AnswerLabel& control = program.window.Label(label);
+            control.SetCaption(QStringLiteral("8"));
+            EXPECT_EQ(control.ShownFont().toString().toStdString(),
+                      control.font().toString().toStdString())
+                << control.objectName().toStdString() << " " << when;
+        }
+        ExpectEveryTextWhole(program, when);
+    }
+}
 
 } // namespace
 } // namespace velmora::test
