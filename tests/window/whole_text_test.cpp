@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -255,10 +256,15 @@ INSTANTIATE_TEST_SUITE_P(Scaled, FitAtScale, ::testing::ValuesIn(EveryFamilyAndS
 TEST(TwoScreens, AWindowMovedBetweenScales1And2ShowsEveryCaptionWhole) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     ASSERT_EQ(screens.size(), 2);
+    ASSERT_EQ(screens[0]->devicePixelRatio(), 1.0);
+    ASSERT_EQ(screens[1]->devicePixelRatio(), 2.0);
     Program program;
     program.window.winId();
     for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
         program.window.windowHandle()->setScreen(screen);
+        // The window may take its new screen's scale only once events are processed.
+        QTest::qWaitFor(
+            [&] { return program.window.devicePixelRatioF() == screen->devicePixelRatio(); }, 1000);
         const qreal scale = program.window.devicePixelRatioF();
         const std::string when = "moved to the screen of scale " + std::to_string(scale);
         ASSERT_EQ(scale, screen->devicePixelRatio()) << when;
