@@ -262,12 +262,12 @@ TEST(TwoScreens, AWindowMovedBetweenScales1And2ShowsEveryCaptionWhole) {
     program.window.winId();
     for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
         program.window.windowHandle()->setScreen(screen);
-        // The window may take its new screen's scale only once events are processed.
-        QTest::qWaitFor(
-            [&] { return program.window.devicePixelRatioF() == screen->devicePixelRatio(); }, 1000);
-        const qreal scale = program.window.devicePixelRatioF();
+        const qreal scale = screen->devicePixelRatio();
         const std::string when = "moved to the screen of scale " + std::to_string(scale);
-        ASSERT_EQ(scale, screen->devicePixelRatio()) << when;
+        // The window may take its new screen's scale only once events are processed.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return program.window.devicePixelRatioF() == scale; }, 1000))
+            << when;
         for (const ResultLabel label : kEveryLabel) {
             AnswerLabel& control = program.window.Label(label);
             control.SetCaption(QStringLiteral("8"));
