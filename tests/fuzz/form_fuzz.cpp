@@ -23,6 +23,7 @@
 namespace {
 
 using velmora::FormatNumber;
+using velmora::FormServices;
 using velmora::frmVelmora;
 using velmora::kBackspace;
 using velmora::kDecimalPoint;
@@ -30,6 +31,7 @@ using velmora::kDelete;
 using velmora::kDigitNine;
 using velmora::kDigitZero;
 using velmora::kEscape;
+using velmora::Message;
 using velmora::ParseNumber;
 using velmora::ResultLabel;
 using velmora::Text;
@@ -39,8 +41,8 @@ using velmora::test::RecordingServices;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-constexpr char kReminderTitle[] = "Numbers Only, Please.";
-constexpr char kSecondPointTitle[] = "Only One Decimal Point, Please.";
+constexpr std::u16string_view kReminderTitle = u"Numbers Only, Please.";
+constexpr std::u16string_view kSecondPointTitle = u"Only One Decimal Point, Please.";
 
 // Codes a user can type, with the interesting ones (digits, point, backspace) weighted up.
 constexpr std::array<std::int16_t, 32> kKeys = {
@@ -106,13 +108,9 @@ struct Expected {
     double start = 0;
 };
 
-Expected ExpectCalculation(const Text& indexText, const Text& startText) {
+// Both boxes hold text; their numbers as parsed, none where past the range of a double.
+Expected ExpectCalculation(std::optional<double> index, std::optional<double> start) {
     Expected expected;
-    if (indexText.empty() || startText.empty()) {
-        return expected;
-    }
-    const auto index = ParseNumber(indexText);
-    const auto start = ParseNumber(startText);
     if (!index || !start) {
         expected.atLimit = true;
         return expected;
@@ -161,18 +159,80 @@ bool RootMayBePastADouble(double index, double start) {
     return std::abs(std::logb(start)) + 1 >= 1000 * std::abs(index);
 }
 
+// The stand-in window of a fuzzing run: it keeps the texts and counts each kind of call, where
+// the tests' recorder writes every call out as a line, which at millions of events cost more
+// than the form's own work.
+class CountingWindow final : public FormServices {
+public:
+    struct Counts {
+        std::array<int, 2> reads{};
+        std::array<int, 2> writes{};
+        int captionReads = 0;
+        std::array<int, 4> captionWrites{};
+        int focusMoves = 0;
+        int messages = 0;
+        int beeps = 0;
+        int ends = 0;
+
+        bool operator==(const Counts&) const = default;
+    };
+
+    Text GetText(TextBox box) const override {
+        ++counts_.reads[Slot(box)];
+        return texts_[Slot(box)];
+    }
+    void SetText(TextBox box, const Text& text) override {
+        ++counts_.writes[Slot(box)];
+        texts_[Slot(box)] = text;
+    }
+    Text GetCaption(ResultLabel label) const override {
+        ++counts_.captionReads;
+        return captions_[Slot(label)];
+    }
+    void SetCaption(ResultLabel label, const Text& caption) override {
+        ++counts_.captionWrites[Slot(label)];
+        captions_[Slot(label)] = caption;
+    }
+    void SetCaption(ResultLabel label, const Message& caption) override {
+        SetCaption(label, caption.English());
+    }
+    void SetFocus(TextBox) override { ++counts_.focusMoves; }
+    void ShowInformation(const Message&, const Message& title) override {
+        ++counts_.messages;
+        lastTitle_ = title.English();
+    }
+    void Beep() override { ++counts_.beeps; }
+    void EndProgram() override { ++counts_.ends; }
+
+    // The harness's own reads and typing: neither counted as the form's calls nor copied.
+    const Text& Typed(TextBox box) const { return texts_[Slot(box)]; }
+    Text& Typing(TextBox box) {
+        ++counts_.writes[Slot(box)];
+        return texts_[Slot(box)];
+    }
+    const Text& Shown(ResultLabel label) const { return captions_[Slot(label)]; }
+    const Counts& counts() const { return counts_; }
+    const Text& LastTitle() const { return lastTitle_; }
+
+    static std::size_t Slot(TextBox box) { return static_cast<std::size_t>(box); }
+    static std::size_t Slot(ResultLabel label) { return static_cast<std::size_t>(label); }
+
+private:
+    std::array<Text, 2> texts_;
+    std::array<Text, 4> captions_;
+    mutable Counts counts_;
+    Text lastTitle_;
+};
+
 class Session {
 public:
     Session() : form_(window_) {}
 
     void Key(TextBox box, std::int16_t code) {
-        const Text before = BoxText(box);
-        const Text other = BoxText(Other(box));
-        const auto captions = Captions();
+        const Text& before = window_.Typed(box);
+        const bool pointTyped = before.find(u'.') != Text::npos;
+        const CountingWindow::Counts counts = window_.counts();
         const WorkingValues values = form_.values();
-        const int beeps = window_.Beeps();
-        const int messages = window_.Messages();
-        window_.Forget();
 
         std::int16_t key = code;
         if (box == TextBox::txtNthRoot) {
@@ -181,21 +241,21 @@ public:
             form_.txtStartNumber_KeyPress(key);
         }
 
-        for (const std::string& call : window_.Calls()) {
-            Require(call == std::string("GetText ") + velmora::Name(box) || call == "Beep" ||
-                        call.starts_with("ShowInformation "),
-                    [&] { return "the key filter made the call: " + call; });
-        }
-        Require(BoxText(box) == before && BoxText(Other(box)) == other,
-                "the key filter changed a box's text");
-        const auto after = Captions();
-        Require(after == captions, "the key filter changed a label");
+        const CountingWindow::Counts& after = window_.counts();
+        Require(after.writes == counts.writes, "the key filter changed a box's text");
+        Require(after.captionWrites == counts.captionWrites, "the key filter changed a label");
+        CountingWindow::Counts allowed = counts;
+        allowed.reads[CountingWindow::Slot(box)] = after.reads[CountingWindow::Slot(box)];
+        allowed.beeps = after.beeps;
+        allowed.messages = after.messages;
+        Require(after == allowed,
+                "the key filter did more than read its box, beep and show a message");
         Require(SameValues(form_.values(), values), "the key filter changed a working value");
 
         const bool accepted = code == kBackspace || (code >= kDigitZero && code <= kDigitNine) ||
-                              (code == kDecimalPoint && before.find(u'.') == Text::npos);
-        const int beeped = window_.Beeps() - beeps;
-        const int shown = window_.Messages() - messages;
+                              (code == kDecimalPoint && !pointTyped);
+        const int beeped = after.beeps - counts.beeps;
+        const int shown = after.messages - counts.messages;
         Require(key == (accepted ? code : 0), [&] {
             return "key " + std::to_string(code) + " came back as " + std::to_string(key);
         });
@@ -217,47 +277,42 @@ public:
         }
 
         if (key != 0) {
-            Text text = before;
-            if (key == kBackspace) {
-                if (!text.empty()) {
-                    text.pop_back();
-                }
-            } else {
+            Text& text = window_.Typing(box);
+            if (key != kBackspace) {
                 text.push_back(static_cast<char16_t>(key));
+            } else if (!text.empty()) {
+                text.pop_back();
             }
-            window_.SetText(box, text);
         }
-        CheckInvariants(after);
+        CheckInvariants();
     }
 
     // Pastes at the end of the box's text, where the caret stands after typing; as in the window,
     // a paste that would take the box past its limit is refused whole.
     void Paste(TextBox box, const Text& text) {
-        const Text before = BoxText(box);
-        if (before.size() + text.size() <= velmora::kBoxLengthLimit) {
-            window_.SetText(box, before + text);
+        if (window_.Typed(box).size() + text.size() <= velmora::kBoxLengthLimit) {
+            window_.Typing(box) += text;
         }
         CheckInvariants();
     }
 
     void Calculate() {
-        const Text indexText = BoxText(TextBox::txtNthRoot);
-        const Text startText = BoxText(TextBox::txtStartNumber);
-        const Expected expected = ExpectCalculation(indexText, startText);
-        window_.Forget();
+        const Text& indexText = window_.Typed(TextBox::txtNthRoot);
+        const Text& startText = window_.Typed(TextBox::txtStartNumber);
+        const Expected expected =
+            !indexText.empty() && !startText.empty()
+                ? ExpectCalculation(Parsed(TextBox::txtNthRoot), Parsed(TextBox::txtStartNumber))
+                : Expected{};
+        const CountingWindow::Counts counts = window_.counts();
 
         form_.cmdCalculate_Click();
 
-        filled_ = false;
-        const std::string_view sameNumber = "SetCaption lblSameNumber ";
-        for (const std::string& call : window_.Calls()) {
-            if (call.starts_with(sameNumber)) {
-                filled_ = call.size() > sameNumber.size();
-            }
-        }
-        Require(BoxText(TextBox::txtNthRoot) == indexText &&
-                    BoxText(TextBox::txtStartNumber) == startText,
-                "the calculation changed a box's text");
+        Require(window_.counts().writes == counts.writes, "the calculation changed a box's text");
+        // The last caption given to lblSameNumber is what it shows.
+        filled_ =
+            window_.counts().captionWrites[CountingWindow::Slot(ResultLabel::lblSameNumber)] !=
+                counts.captionWrites[CountingWindow::Slot(ResultLabel::lblSameNumber)] &&
+            !window_.Shown(ResultLabel::lblSameNumber).empty();
         const auto texts = [&] {
             return " (index \"" + Printable(indexText) + "\", number \"" + Printable(startText) +
                    "\")";
@@ -268,7 +323,7 @@ public:
                 Require(std::isfinite(root) && root > 0,
                         [&] { return "the root shown is not a positive number" + texts(); });
                 Require(RaisesBackTo(root, expected.index, expected.start), [&] {
-                    return "the root " + Printable(Caption(ResultLabel::lblResult)) +
+                    return "the root " + Printable(window_.Shown(ResultLabel::lblResult)) +
                            " raised back to the index is not the number" + texts();
                 });
             } else {
@@ -286,8 +341,9 @@ public:
             // formula.
             root_ = expected.rootOfPositive ? form_.values().dblResult : expected.root;
             index_ = expected.index;
-            Require(Caption(ResultLabel::lblResult) == FormatNumber(root_), [&] {
-                return "lblResult shows " + Printable(Caption(ResultLabel::lblResult)) + texts();
+            Require(window_.Shown(ResultLabel::lblResult) == FormatNumber(root_), [&] {
+                return "lblResult shows " + Printable(window_.Shown(ResultLabel::lblResult)) +
+                       texts();
             });
             Require(form_.values().dblResult == root_ && form_.values().dblNthRoot == index_, [&] {
                 return "the working values differ from the shown calculation" + texts();
@@ -299,78 +355,66 @@ public:
             Require(form_.values().dblResult == 0,
                     [&] { return "a run without a result left a root" + texts(); });
         }
-        Require(Caption(ResultLabel::lblCheckNumber).empty(),
+        Require(window_.Shown(ResultLabel::lblCheckNumber).empty(),
                 [&] { return "the calculation left lblCheckNumber filled" + texts(); });
         CheckInvariants();
     }
 
     void Proof() {
-        const Text indexText = BoxText(TextBox::txtNthRoot);
-        const Text startText = BoxText(TextBox::txtStartNumber);
-        const auto captions = Captions();
+        const CountingWindow::Counts counts = window_.counts();
+        const Text check = window_.Shown(ResultLabel::lblCheckNumber);
 
         form_.cmdProof_Click();
 
-        Require(BoxText(TextBox::txtNthRoot) == indexText &&
-                    BoxText(TextBox::txtStartNumber) == startText,
-                "the proof changed a box's text");
-        const auto after = Captions();
-        Require(after[0] == captions[0] && after[1] == captions[1] && after[2] == captions[2],
-                "the proof changed the root or the index row");
-        const Text& check = after[3];
+        const CountingWindow::Counts& after = window_.counts();
+        Require(after.writes == counts.writes, "the proof changed a box's text");
+        for (const ResultLabel row :
+             {ResultLabel::lblResult, ResultLabel::lblSameNumber, ResultLabel::lblNPower}) {
+            Require(after.captionWrites[CountingWindow::Slot(row)] ==
+                        counts.captionWrites[CountingWindow::Slot(row)],
+                    "the proof changed the root or the index row");
+        }
+        const Text& shown = window_.Shown(ResultLabel::lblCheckNumber);
         if (!filled_) {
-            Require(check == captions[3], "the proof filled lblCheckNumber without a result");
+            Require(shown == check, "the proof filled lblCheckNumber without a result");
         } else if (rootKnown_) {
             const double power = std::pow(root_, index_);
             if (std::isfinite(power)) {
-                Require(check == FormatNumber(power),
-                        [&] { return "lblCheckNumber shows " + Printable(check); });
+                Require(shown == FormatNumber(power),
+                        [&] { return "lblCheckNumber shows " + Printable(shown); });
             } else {
-                Require(!check.empty(), "the proof of a power past a double shows nothing");
+                Require(!shown.empty(), "the proof of a power past a double shows nothing");
             }
         }
-        CheckInvariants(after);
+        CheckInvariants();
     }
 
     void Clear() {
         form_.cmdClear_Click();
         filled_ = false;
         rootKnown_ = false;
-        Require(BoxText(TextBox::txtNthRoot).empty() && BoxText(TextBox::txtStartNumber).empty(),
+        Require(window_.Typed(TextBox::txtNthRoot).empty() &&
+                    window_.Typed(TextBox::txtStartNumber).empty(),
                 "Clear left text in a box");
         Require(SameValues(form_.values(), WorkingValues{}), "Clear left a working value");
-        Require(Caption(ResultLabel::lblCheckNumber).empty(), "Clear left lblCheckNumber filled");
+        Require(window_.Shown(ResultLabel::lblCheckNumber).empty(),
+                "Clear left lblCheckNumber filled");
         CheckInvariants();
     }
 
 private:
-    static TextBox Other(TextBox box) {
-        return box == TextBox::txtNthRoot ? TextBox::txtStartNumber : TextBox::txtNthRoot;
+    // A box's number as the harness reads it, parsed again only once the box's text changed.
+    std::optional<double> Parsed(TextBox box) {
+        ParsedBox& parsed = parsed_[CountingWindow::Slot(box)];
+        const int writes = window_.counts().writes[CountingWindow::Slot(box)];
+        if (parsed.writes != writes) {
+            parsed = {writes, ParseNumber(window_.Typed(box))};
+        }
+        return parsed.number;
     }
 
-    // Reads a box or a label as the harness does; the log is looked at only between Forget() and
-    // the checks.
-    Text BoxText(TextBox box) { return window_.GetText(box); }
-    Text Caption(ResultLabel label) const { return window_.GetCaption(label); }
-
-    // Compared as the form's own texts: converting labels for every event would cost more than
-    // the form's work.
-    std::array<Text, 4> Captions() const {
-        return {Caption(ResultLabel::lblResult), Caption(ResultLabel::lblSameNumber),
-                Caption(ResultLabel::lblNPower), Caption(ResultLabel::lblCheckNumber)};
-    }
-
-    void CheckInvariants() { CheckInvariants(Captions()); }
-
-    // With the labels as just read.
-    void CheckInvariants(const std::array<Text, 4>& captions) {
-        const Text& result = captions[0];
-        const Text& same = captions[1];
-        const Text& power = captions[2];
-        const Text& check = captions[3];
-        Require((result.empty() && same.empty() && power.empty()) ||
-                    (!result.empty() && !same.empty() && !power.empty()),
-                "lblResult, lblSameNumber and lblNPower are neither all empty nor all filled");
+    void CheckInvariants() {
+        const Text& same = window_.Shown(ResultLabel::lblSameNumber);
         Require(same.empty() == !filled_, [&] {
             return std::string("lblSameNumber is ") + (same.empty() ? "empty" : "filled") +
                    " against the last calculation";
@@ -381,6 +425,20 @@ private:
                     return "intBadKeyCount is " + std::to_string(form_.badKeyCount()) + " after " +
                            std::to_string(refused_) + " refused keys";
                 });
+        // The labels are judged again only once a caption, the root or the last calculation
+        // changed: judging them again unchanged would find the same.
+        const JudgedLabels judged{window_.counts().captionWrites, form_.values().dblResult,
+                                  filled_};
+        if (judged == judged_) {
+            return;
+        }
+        judged_ = judged;
+        const Text& result = window_.Shown(ResultLabel::lblResult);
+        const Text& power = window_.Shown(ResultLabel::lblNPower);
+        const Text& check = window_.Shown(ResultLabel::lblCheckNumber);
+        Require((result.empty() && same.empty() && power.empty()) ||
+                    (!result.empty() && !same.empty() && !power.empty()),
+                "lblResult, lblSameNumber and lblNPower are neither all empty nor all filled");
         for (const Text* shown : {&result, &same, &check}) {
             Require(!HoldsInfOrNan(*shown), [&] { return "a label shows " + Printable(*shown); });
         }
@@ -393,8 +451,23 @@ private:
         }
     }
 
-    RecordingServices window_;
+    struct ParsedBox {
+        int writes = -1;
+        std::optional<double> number;
+    };
+
+    struct JudgedLabels {
+        std::array<int, 4> captionWrites{-1, -1, -1, -1};
+        double root = 0;
+        bool filled = false;
+
+        bool operator==(const JudgedLabels&) const = default;
+    };
+
+    CountingWindow window_;
     frmVelmora form_;
+    std::array<ParsedBox, 2> parsed_;
+    JudgedLabels judged_;
     int refused_ = 0;
     bool filled_ = false;
     bool rootKnown_ = false;
