@@ -4,6 +4,7 @@
 #include "window/velmora_window.h"
 
 #include "services/version.h"
+#include "window/icon_pixels.h"
 #include "window/layout.h"
 #include "window/translations.h"
 #include "window/whole_text.h"
@@ -13,7 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -162,18 +163,13 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     return new QAccessibleWidget(window, QAccessible::Window);
 }
 
-// Read as the PNGs they are: left to guess, Qt asks every image plugin whether it knows the
-// file, which loads them all and the libraries they need.
-QPixmap Png(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 QIcon ProgramIcon() {
     QIcon icon;
-    icon.addPixmap(Png(QStringLiteral(":/icons/velmora-16.png")));
-    icon.addPixmap(Png(QStringLiteral(":/icons/velmora-32.png")));
+    for (const icon_pixels::Image& image : icon_pixels::kImages) {
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.argb), image.width,
+                                      image.height, QImage::Format_ARGB32)));
+    }
     return icon;
 }
 

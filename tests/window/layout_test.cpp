@@ -73,6 +73,19 @@ TEST(Layout, WindowIsTitledVelmoraWithItsClientAreaAt106By120AndNoMaximizeBox) {
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 
+TEST(Layout, TheWindowsIconShowsTheInstalledImagesPixelForPixel) {
+    Program program;
+    const QIcon icon = program.window.windowIcon();
+    for (const int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const QImage installed = QImage(QStringLiteral(ICONS_DIR "/velmora-%1.png").arg(size))
+                                     .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(installed.isNull());
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  installed);
+    }
+}
+
 TEST(Layout, BannerFitsItsCaptionInBigBoldTypeCentredAtTheTop) {
     Program program;
     const QWidget& banner = Control(program.window, "Label1");
