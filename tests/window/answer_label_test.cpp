@@ -238,6 +238,38 @@ double StrongestContrast(const QImage& image, const QColor& background) {
     return strongest;
 }
 
+// Ratios from the WCAG 2 formula: grey 767676 is the lightest grey that reads on white, 777777
+// the darkest that does not; a channel of 0a falls in the curve's straight part.
+struct ContrastCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    double ratio;
+};
+
+const ContrastCase kContrasts[] = {
+    {"black_on_white", "#000000", "#ffffff", 21.0},
+    {"grey_767676_on_white", "#767676", "#ffffff", 4.542225},
+    {"grey_777777_on_white", "#777777", "#ffffff", 4.478089},
+    {"red_on_white", "#ff0000", "#ffffff", 3.998477},
+    {"blue_on_white", "#0000ff", "#ffffff", 8.592471},
+    {"dark_grey_on_light_grey", "#1e1e1e", "#e0e0e0", 12.628865},
+    {"near_black_on_black", "#0a0a0a", "#000000", 1.060705},
+    {"same_grey", "#808080", "#808080", 1.0},
+};
+
+class Contrast : public TableTest<ContrastCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Colours, Contrast, RowsOf(kContrasts), CaseNames());
+
+TEST_P(Contrast, RatioIsWcagsEitherWayRound) {
+    const ContrastCase& row = GetParam();
+    const QColor first(QString::fromLatin1(row.first));
+    const QColor second(QString::fromLatin1(row.second));
+    EXPECT_NEAR(ContrastRatio(first, second), row.ratio, 1e-6);
+    EXPECT_NEAR(ContrastRatio(second, first), row.ratio, 1e-6);
+}
+
 struct Scheme {
     const char* name;
     QPalette palette;
