@@ -63,8 +63,9 @@ std::pair<QStringList, int> Wrapped(const QString& text, const QFont& font, int 
     return {lines, static_cast<int>(std::ceil(height))};
 }
 
-// x to the power 2.4 for x in [0, 1], as the fifth root of x^12 by Newton's method from above:
-// libm's pow reads tables that cost every start about 150 KiB of resident memory.
+// x to the power 2.4 for x from 0.09 to 1, the curve's power part, as the fifth root of x^12 by
+// Newton's method from above: libm's pow reads tables that cost every start about 150 KiB of
+// resident memory.
 double ToThePowerTwoPointFour(double x) {
     const double squared = x * x;
     const double fourth = squared * squared;
