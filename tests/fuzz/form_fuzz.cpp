@@ -174,6 +174,8 @@ public:
         int beeps = 0;
         int ends = 0;
 
+        int Written(ResultLabel label) const { return captionWrites[Slot(label)]; }
+
         bool operator==(const Counts&) const = default;
     };
 
@@ -204,7 +206,8 @@ public:
     void Beep() override { ++counts_.beeps; }
     void EndProgram() override { ++counts_.ends; }
 
-    // The harness's own reads and typing: neither counted as the form's calls nor copied.
+    // The harness's own reads, neither counted as the form's calls nor copied. Its typing counts
+    // as a write of the box, so that nothing judged on the old text is reused.
     const Text& Typed(TextBox box) const { return texts_[Slot(box)]; }
     Text& Typing(TextBox box) {
         ++counts_.writes[Slot(box)];
@@ -229,8 +232,7 @@ public:
     Session() : form_(window_) {}
 
     void Key(TextBox box, std::int16_t code) {
-        const Text& before = window_.Typed(box);
-        const bool pointTyped = before.find(u'.') != Text::npos;
+        const bool pointTyped = window_.Typed(box).find(u'.') != Text::npos;
         const CountingWindow::Counts counts = window_.counts();
         const WorkingValues values = form_.values();
 
@@ -309,10 +311,9 @@ public:
 
         Require(window_.counts().writes == counts.writes, "the calculation changed a box's text");
         // The last caption given to lblSameNumber is what it shows.
-        filled_ =
-            window_.counts().captionWrites[CountingWindow::Slot(ResultLabel::lblSameNumber)] !=
-                counts.captionWrites[CountingWindow::Slot(ResultLabel::lblSameNumber)] &&
-            !window_.Shown(ResultLabel::lblSameNumber).empty();
+        filled_ = window_.counts().Written(ResultLabel::lblSameNumber) !=
+                      counts.Written(ResultLabel::lblSameNumber) &&
+                  !window_.Shown(ResultLabel::lblSameNumber).empty();
         const auto texts = [&] {
             return " (index \"" + Printable(indexText) + "\", number \"" + Printable(startText) +
                    "\")";
@@ -370,8 +371,7 @@ public:
         Require(after.writes == counts.writes, "the proof changed a box's text");
         for (const ResultLabel row :
              {ResultLabel::lblResult, ResultLabel::lblSameNumber, ResultLabel::lblNPower}) {
-            Require(after.captionWrites[CountingWindow::Slot(row)] ==
-                        counts.captionWrites[CountingWindow::Slot(row)],
+            Require(after.Written(row) == counts.Written(row),
                     "the proof changed the root or the index row");
         }
         const Text& shown = window_.Shown(ResultLabel::lblCheckNumber);
